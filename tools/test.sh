@@ -1,0 +1,8 @@
+#!/usr/bin/env bash
+# Installs the dependencies, builds and runs the whole test suite.
+set -euo pipefail
+top=$(cd "$(dirname "$0")/.." && pwd)
+"$top/tools/install-deps.sh"
+"$top/tools/build.sh"
+cd "${TALVERO_BUILD_DIR:-$top/build}"
+QT_QPA_PLATFORM=offscreen ctest --output-on-failure -j2
