@@ -76,12 +76,12 @@ std::unique_ptr<Befehle> Befehle_erzeugen(QMainWindow* window, QComboBox* gebiet
     b->umrechnen = Eintrag(einheit, "Einheitumrechnen1", QStringLiteral("Einheit &umrechnen"),
                            QStringLiteral("Einheit umrechnen"));
     b->umrechnen->setShortcuts({QKeySequence(Qt::Key_Return), QKeySequence(Qt::Key_Enter)});
-    b->einheiten_ausblenden = Spaeter_da(
+    b->einheiten_ausblenden =
         Eintrag(einheit, "Einheitenausblenden1", QStringLiteral("Einheit(en) &ausblenden"),
-                QStringLiteral("Einheit(en) ausblenden"), QKeySequence(Qt::CTRL | Qt::Key_Delete)));
-    b->einheiten_einblenden = Spaeter_da(Eintrag(einheit, "Einheiteneinblenden1",
-                                                 QStringLiteral("Einheit(en) &einblenden..."),
-                                                 QStringLiteral("Einheit(en) einblenden")));
+                QStringLiteral("Einheit(en) ausblenden"), QKeySequence(Qt::CTRL | Qt::Key_Delete));
+    b->einheiten_einblenden =
+        Eintrag(einheit, "Einheiteneinblenden1", QStringLiteral("Einheit(en) &einblenden..."),
+                QStringLiteral("Einheit(en) einblenden"));
     b->einheiten_loeschen =
         Spaeter_da(Eintrag(einheit, "Einheitenloeschen1", QStringLiteral("Einheit(en) &löschen")));
     einheit->addSeparator();
@@ -90,9 +90,8 @@ std::unique_ptr<Befehle> Befehle_erzeugen(QMainWindow* window, QComboBox* gebiet
     b->faktor_aendern = Spaeter_da(Eintrag(einheit, "Umrechnungsfaktoraendern1",
                                            QStringLiteral("&Umrechnungsfaktor ändern...")));
     einheit->addSeparator();
-    b->einheiten_suchen =
-        Spaeter_da(Eintrag(einheit, "Einheitensuchen1", QStringLiteral("Einheiten s&uchen"),
-                           QStringLiteral("Einheit suchen")));
+    b->einheiten_suchen = Eintrag(einheit, "Einheitensuchen1", QStringLiteral("Einheiten s&uchen"),
+                                  QStringLiteral("Einheit suchen"));
     b->einheiteninfo =
         Eintrag(einheit, "InformationenzurEinheit1", QStringLiteral("&Informationen zur Einheit"),
                 QStringLiteral("Informationen zur Einheit"));
@@ -124,8 +123,9 @@ std::unique_ptr<Befehle> Befehle_erzeugen(QMainWindow* window, QComboBox* gebiet
                               QStringLiteral("Einheitensortierung nach &Größe"),
                               QStringLiteral("Sortierung nach Größe"));
     einstellungen->addSeparator();
-    b->laender_ausblenden = Spaeter_da(
-        Eintrag(einstellungen, "Laenderausblenden1", QStringLiteral("Lä&nder aus-/einblenden...")));
+    b->laender_ausblenden =
+        Eintrag(einstellungen, "Laenderausblenden1", QStringLiteral("Lä&nder aus-/einblenden..."),
+                QStringLiteral("Länder aus- und einblenden"));
     b->automatisch =
         Eintrag(einstellungen, "AutomatischesRechnen1", QStringLiteral("&Automatisches Rechnen"),
                 QStringLiteral("Bei jeder Änderung sofort umrechnen"));
@@ -157,8 +157,8 @@ std::unique_ptr<Befehle> Befehle_erzeugen(QMainWindow* window, QComboBox* gebiet
     b->koerper = Eintrag(extras, "KoerperBerechnung1", QStringLiteral("&Körper-Berechnung"));
 
     QMenu* hilfe = bar->addMenu(QStringLiteral("&Hilfe"));
-    b->hilfe = Spaeter_da(
-        Eintrag(hilfe, "Index1", QStringLiteral("&Index"), {}, QKeySequence(Qt::Key_F1)));
+    b->hilfe = Eintrag(hilfe, "Index1", QStringLiteral("&Index"), QStringLiteral("Hilfe"),
+                       QKeySequence(Qt::Key_F1));
     b->ueber = Eintrag(hilfe, "UeberTalvero1", QStringLiteral("&Über Talvero"));
 
     b->kopieren = new QAction(QStringLiteral("Kopieren"), window);
@@ -175,12 +175,11 @@ std::unique_ptr<Befehle> Befehle_erzeugen(QMainWindow* window, QComboBox* gebiet
         Knopf(tb, "ToolButton7", Symbol::GebietInfo, QStringLiteral("Informationen zum Gebiet"));
     b->knopf_einheiteninfo =
         Knopf(tb, "ToolButton1", Symbol::EinheitInfo, QStringLiteral("Informationen zur Einheit"));
-    b->knopf_suchen =
-        Spaeter_da(Knopf(tb, "ToolButton2", Symbol::Suchen, QStringLiteral("Einheit suchen")));
-    b->knopf_ausblenden = Spaeter_da(
-        Knopf(tb, "ToolButton3", Symbol::Ausblenden, QStringLiteral("Einheit(en) ausblenden")));
-    b->knopf_einblenden = Spaeter_da(
-        Knopf(tb, "ToolButton4", Symbol::Einblenden, QStringLiteral("Einheit(en) einblenden")));
+    b->knopf_suchen = Knopf(tb, "ToolButton2", Symbol::Suchen, QStringLiteral("Einheit suchen"));
+    b->knopf_ausblenden =
+        Knopf(tb, "ToolButton3", Symbol::Ausblenden, QStringLiteral("Einheit(en) ausblenden"));
+    b->knopf_einblenden =
+        Knopf(tb, "ToolButton4", Symbol::Einblenden, QStringLiteral("Einheit(en) einblenden"));
     b->knopf_umrechnen =
         Knopf(tb, "ToolButton10", Symbol::Umrechnen, QStringLiteral("Einheit umrechnen"));
     tb->addSeparator();

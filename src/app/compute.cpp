@@ -10,13 +10,22 @@
 namespace talvero {
 
 void TMyWindow::Umrechnen() {
+    Rechnen(false);
+}
+
+void TMyWindow::Automatisch_rechnen() {
+    Rechnen(true);
+}
+
+void TMyWindow::Rechnen(bool automatisch) {
     const int oben = einheitenliste_->verticalScrollBar()->value();
     if (!sitzung_.Objekte().empty()) {
         const int quelle = std::max(0, Aktuelle_Zeile());
         // A conversion that corrects the typed value shows the corrected text, also in
         // the headline.
         const auto rechnen = [&](std::optional<bool> leichter) {
-            Umrechnungsergebnis e = sitzung_.Rechnen(wertfeld_->text(), quelle, leichter);
+            Umrechnungsergebnis e =
+                sitzung_.Rechnen(wertfeld_->text(), quelle, leichter, automatisch);
             if (e.Neue_Eingabe)
                 wertfeld_->setText(*e.Neue_Eingabe);
             return e;

@@ -5,9 +5,22 @@
 #include <QDialogButtonBox>
 #include <QFrame>
 #include <QLabel>
+#include <QSysInfo>
 #include <QVBoxLayout>
 
 namespace talvero {
+namespace {
+
+// The system the program runs on, as the about box names it.
+QString Plattform() {
+#if defined(Q_OS_LINUX)
+    return QStringLiteral("Linux");
+#else
+    return QSysInfo::prettyProductName();
+#endif
+}
+
+} // namespace
 
 TueberBox::TueberBox(QWidget* parent) : QDialog(parent) {
     setObjectName(QStringLiteral("TueberBox"));
@@ -22,8 +35,7 @@ TueberBox::TueberBox(QWidget* parent) : QDialog(parent) {
     big.setBold(true);
     name->setFont(big);
     inner->addWidget(name, 0, Qt::AlignHCenter);
-    inner->addWidget(new QLabel(QStringLiteral("für Windows XP/Vista/7"), panel), 0,
-                     Qt::AlignHCenter);
+    inner->addWidget(new QLabel(QStringLiteral("für ") + Plattform(), panel), 0, Qt::AlignHCenter);
     layout->addWidget(panel);
     auto* version =
         new QLabel(QString::fromUtf16(Versionstext) + QStringLiteral("_17.07.2011"), this);

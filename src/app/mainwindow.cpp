@@ -23,7 +23,9 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QMenuBar>
+#include <QProxyStyle>
 #include <QPushButton>
+#include <QResizeEvent>
 #include <QScreen>
 #include <QToolButton>
 #include <QVBoxLayout>
@@ -46,6 +48,23 @@ QToolButton* Kleiner_Knopf(QWidget* parent, const char* name, const QString& hin
     return b;
 }
 
+// The area box opens as a list of at most its maximum of rows, whatever the style
+// would do with its popup.
+class Auswahlstil : public QProxyStyle {
+public:
+    using QProxyStyle::QProxyStyle;
+    int styleHint(StyleHint hint, const QStyleOption* option, const QWidget* widget,
+                  QStyleHintReturn* ret) const override {
+        if (hint == QStyle::SH_ComboBox_Popup)
+            return 0;
+        return QProxyStyle::styleHint(hint, option, widget, ret);
+    }
+};
+
+int Fensterbreite(double faktor) {
+    return static_cast<int>(std::lrint(Entwurfsbreite * faktor));
+}
+
 } // namespace
 
 TMyWindow::TMyWindow(QWidget* parent) : QMainWindow(parent) {
@@ -61,7 +80,7 @@ TMyWindow::TMyWindow(QWidget* parent) : QMainWindow(parent) {
     Oberflaeche_aufbauen();
     Befehle_verbinden();
 
-    const int breite = static_cast<int>(std::lrint(Entwurfsbreite * aufloesungsfaktor_));
+    const int breite = Fensterbreite(aufloesungsfaktor_);
     setFixedWidth(breite);
     resize(breite, static_cast<int>(std::lrint(Entwurfshoehe * aufloesungsfaktor_)));
 }
@@ -73,6 +92,9 @@ void TMyWindow::Oberflaeche_aufbauen() {
         Benennen(new QComboBox(this), QStringLiteral("ComboBox2"), QStringLiteral("Gebiet"));
     gebietsauswahl_->setEditable(false);
     gebietsauswahl_->setMaxVisibleItems(27);
+    auto* stil = new Auswahlstil;
+    stil->setParent(gebietsauswahl_);
+    gebietsauswahl_->setStyle(stil);
     gebietsauswahl_->setMinimumContentsLength(15);
     gebietsauswahl_->setSizeAdjustPolicy(QComboBox::AdjustToMinimumContentsLengthWithIcon);
     befehle_ = Befehle_erzeugen(this, gebietsauswahl_);
@@ -173,6 +195,8 @@ void TMyWindow::Oberflaeche_aufbauen() {
     main->addLayout(unten);
 
     wertfeld_->installEventFilter(this);
+    // The Return that closes the open area box chooses the area and computes nothing.
+    gebietsauswahl_->view()->installEventFilter(this);
 }
 
 void TMyWindow::Befehle_verbinden() {
@@ -208,10 +232,22 @@ void TMyWindow::Befehle_verbinden() {
         {b.molmasse, &TMyWindow::Molmasse_zeigen},
         {b.flaechen, &TMyWindow::Flaechen_zeigen},
         {b.koerper, &TMyWindow::Koerper_zeigen},
+        {b.hilfe, &TMyWindow::Hilfe_zeigen},
+        {b.einheiten_ausblenden, &TMyWindow::Einheiten_ausblenden},
+        {b.knopf_ausblenden, &TMyWindow::Einheiten_ausblenden},
+        {b.einheiten_einblenden, &TMyWindow::Einblendedialog_zeigen},
+        {b.knopf_einblenden, &TMyWindow::Einblendedialog_zeigen},
+        {b.laender_ausblenden, &TMyWindow::Laenderdialog_zeigen},
+        {b.einheiten_suchen, &TMyWindow::Suchdialog_zeigen},
+        {b.knopf_suchen, &TMyWindow::Suchdialog_zeigen},
     };
     for (const auto& [aktion, handler] : tabelle)
         connect(aktion, &QAction::triggered, this, handler);
     connect(b.beenden, &QAction::triggered, this, &QWidget::close);
+    connect(einheiten_kurz_zeigen_, &QToolButton::clicked, this, &TMyWindow::Einheiten_kurz_zeigen);
+    connect(laender_kurz_zeigen_, &QToolButton::clicked, this, &TMyWindow::Laender_kurz_zeigen);
+    for (QToolButton* ende : {einheiten_kurz_zeigen_aus_, laender_kurz_zeigen_aus_})
+        connect(ende, &QToolButton::clicked, this, &TMyWindow::Kurz_zeigen_beenden);
     if (QMenu* einheit = menuBar()->findChild<QMenu*>(QStringLiteral("Einheit1")))
         connect(einheit, &QMenu::aboutToShow, this, &TMyWindow::Ausblendknoepfe_setzen);
 
@@ -252,13 +288,13 @@ void TMyWindow::Starten() {
     Text_Flagge_unterhalb_Liste();
     Text_Ausblendungen();
 
-    einheiten_kurz_zeigen_aus_->setEnabled(false);
     ueberschrift_->Text_Flagge_oberhalb_Liste_Loeschen();
     Sortiermarken_setzen();
     Anzeigemarken_setzen();
     befehle_->ergebnis_kopieren->setEnabled(false);
-    if (sitzung_.Automatisch() && !wertfeld_->text().isEmpty())
-        Umrechnen();
+    // As after a change of area: never by itself in "Weltzeit".
+    if (sitzung_.Rechnet_nach_Auswahl(wertfeld_->text()))
+        Automatisch_rechnen();
     Ausblendknoepfe_setzen();
 }
 
@@ -295,19 +331,22 @@ const TAusgabetextobject* TMyWindow::Aktueller_Eintrag() const {
 }
 
 void TMyWindow::Gebiet_wechseln() {
+    Gebiet_laden(Ladeart::Normal, true);
+}
+
+void TMyWindow::Gebiet_laden(Ladeart art, bool rechnen) {
     QApplication::setOverrideCursor(Qt::WaitCursor);
     befehle_->ergebnis_kopieren->setEnabled(false);
     ueberschrift_->Text_Flagge_oberhalb_Liste_Loeschen();
-    Meldungen_zeigen(sitzung_.Gebiet_waehlen(gebietsauswahl_->currentIndex()));
+    Meldungen_zeigen(sitzung_.Gebiet_waehlen(gebietsauswahl_->currentIndex(), art));
     Liste_zeigen(0);
     Werte_in_Info_Feld();
     Text_Flagge_unterhalb_Liste();
     Zeile_waehlen(0);
     Text_Ausblendungen();
-    einheiten_kurz_zeigen_aus_->setEnabled(false);
     QApplication::restoreOverrideCursor();
-    if (sitzung_.Rechnet_nach_Auswahl(wertfeld_->text()))
-        Umrechnen();
+    if (rechnen && sitzung_.Rechnet_nach_Auswahl(wertfeld_->text()))
+        Automatisch_rechnen();
     Ausblendknoepfe_setzen();
     if (einheitenliste_->isVisible()) {
         einheitenliste_->setFocus();
@@ -352,14 +391,21 @@ void TMyWindow::Text_Ausblendungen() {
         QString::number(sitzung_.Saetze_in_Datei() - sitzung_.Ausblendungen_wegen_Land()) +
         QStringLiteral(" Einheiten vorhanden, davon ") +
         QString::number(sitzung_.Ausblendungen_normal()) + QStringLiteral(" ausgeblendet."));
-    const Laenderlisten& laender = sitzung_.Laender();
-    if (Mit_Ausblendung(sitzung_.Gebietsart()))
-        laenderstatus_->setText(QString::number(laender.Laender_in_Datenbank.size()) +
+    // Each button that ends a showing for a moment is enabled only while one is shown.
+    einheiten_kurz_zeigen_->setEnabled(sitzung_.Ausblendungen_normal() != 0);
+    einheiten_kurz_zeigen_aus_->setEnabled(sitzung_.Ladezustand() ==
+                                           Ladeart::Ausgeblendete_Einheiten_zeigen);
+    const bool vier = Mit_Ausblendung(sitzung_.Gebietsart());
+    const int versteckt = sitzung_.Ausgeblendete_Laender_Anzahl();
+    if (vier)
+        laenderstatus_->setText(QString::number(sitzung_.Laender().Laender_in_Datenbank.size()) +
                                 QStringLiteral(" Länder vorhanden, davon ") +
-                                QString::number(laender.Ausgeblendete_Laender.size()) +
-                                QStringLiteral(" ausgeblendet."));
+                                QString::number(versteckt) + QStringLiteral(" ausgeblendet."));
     else
         laenderstatus_->clear();
+    laender_kurz_zeigen_->setEnabled(vier && versteckt != 0);
+    laender_kurz_zeigen_aus_->setEnabled(vier &&
+                                         sitzung_.Ladezustand() == Ladeart::Alle_Laender_zeigen);
 }
 
 void TMyWindow::Ausblendknoepfe_setzen() {
@@ -383,7 +429,7 @@ void TMyWindow::Einheit_gewaehlt() {
     Werte_in_Info_Feld();
     Text_Flagge_unterhalb_Liste();
     if (sitzung_.Rechnet_nach_Auswahl(wertfeld_->text()))
-        Umrechnen();
+        Automatisch_rechnen();
 }
 
 namespace {
@@ -425,17 +471,22 @@ void TMyWindow::Ergebnis_kopieren() {
 }
 
 void TMyWindow::Wert_einfuegen() {
+    // The pasted text replaces the value, as typed: at most the field's 15 characters.
     wertfeld_->clear();
     wertfeld_->insert(QApplication::clipboard()->text());
     if (sitzung_.Rechnet_nach_Auswahl(wertfeld_->text()))
-        Umrechnen();
+        Automatisch_rechnen();
 }
 
 void TMyWindow::Automatisches_Rechnen_umschalten() {
     sitzung_.Automatisch_setzen(!sitzung_.Automatisch());
     befehle_->automatisch->setChecked(sitzung_.Automatisch());
     if (sitzung_.Rechnet_beim_Tippen(wertfeld_->text()))
-        Umrechnen();
+        Automatisch_rechnen();
+}
+
+void TMyWindow::Hilfe_zeigen() {
+    Hilfe().Inhalt_zeigen();
 }
 
 void TMyWindow::Ueber_Talvero_zeigen() {
@@ -471,7 +522,24 @@ bool TMyWindow::eventFilter(QObject* watched, QEvent* event) {
                               key->key() == Qt::Key_Alt || key->key() == Qt::Key_Meta ||
                               key->key() == Qt::Key_AltGr || key->isAutoRepeat();
         if (!dezimaltaste && !ohneWert && sitzung_.Rechnet_beim_Tippen(wertfeld_->text()))
-            Umrechnen();
+            Automatisch_rechnen();
+    } else if (watched == wertfeld_ && event->type() == QEvent::ShortcutOverride) {
+        // Copying the result and pasting a value are the window's commands, also in the
+        // value field; only a selection in the field is copied by the field itself.
+        const auto* key = static_cast<QKeyEvent*>(event);
+        const QKeySequence taste(key->keyCombination());
+        const bool kopieren =
+            taste == befehle_->ergebnis_kopieren->shortcut() && !wertfeld_->hasSelectedText();
+        if (kopieren || taste == befehle_->wert_einfuegen->shortcut()) {
+            event->ignore();
+            return true;
+        }
+    } else if (watched == gebietsauswahl_->view() && event->type() == QEvent::ShortcutOverride) {
+        const auto* key = static_cast<QKeyEvent*>(event);
+        if (key->key() == Qt::Key_Return || key->key() == Qt::Key_Enter) {
+            event->accept();
+            return true;
+        }
     } else if (watched == wertfeld_ && event->type() == QEvent::MouseButtonRelease) {
         if (einheitenliste_->isVisible() && Aktuelle_Zeile() >= 0)
             einheitenliste_->selectionModel()->select(einheitenliste_->currentIndex(),
@@ -490,6 +558,8 @@ void TMyWindow::Einstellungen_schreiben() {
 }
 
 void TMyWindow::closeEvent(QCloseEvent* event) {
+    if (hilfefenster_)
+        hilfefenster_->close();
     Einstellungen_schreiben();
     sitzung_.Beenden();
     event->accept();
@@ -497,7 +567,13 @@ void TMyWindow::closeEvent(QCloseEvent* event) {
 
 void TMyWindow::resizeEvent(QResizeEvent* event) {
     QMainWindow::resizeEvent(event);
-    // The width is fixed (setFixedWidth); the list takes what the height gives.
+    // The width is fixed; where the window system widens the window all the same (no
+    // window manager, or one that ignores the size limits), it is set back at once.
+    const int breite = Fensterbreite(aufloesungsfaktor_);
+    if (event->size().width() != breite)
+        QMetaObject::invokeMethod(
+            this, [this, breite] { resize(breite, height()); }, Qt::QueuedConnection);
+    // The list takes what the height gives.
     einheitenliste_->viewport()->update();
 }
 

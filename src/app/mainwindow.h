@@ -1,10 +1,14 @@
 #pragma once
 
 #include "app/calendar_dialog.h"
+#include "app/countries_dialog.h"
 #include "app/dialogs.h"
 #include "app/figure_dialog.h"
 #include "app/flags.h"
+#include "app/help_window.h"
 #include "app/molar_mass_dialog.h"
+#include "app/search_dialog.h"
+#include "app/show_units_dialog.h"
 #include "app/solid_dialog.h"
 #include "session/sitzung.h"
 
@@ -61,6 +65,20 @@ public:
     void Molmasse_zeigen();
     void Flaechen_zeigen();
     void Koerper_zeigen();
+    void Hilfe_zeigen();
+
+    // Hiding units and countries, and showing them for a moment.
+    void Einheiten_ausblenden();
+    void Einblendedialog_zeigen();
+    void Laenderdialog_zeigen();
+    void Einheiten_kurz_zeigen();
+    void Laender_kurz_zeigen();
+    void Kurz_zeigen_beenden();
+
+    // The unit search, and its jump to a hit: true when the hit's area is loaded and
+    // the hit made current.
+    void Suchdialog_zeigen();
+    bool Zur_Einheit_springen(const TSuchobjekt& treffer);
 
     // The state, for the dialogs and for tests.
     Sitzung& sitzung() { return sitzung_; }
@@ -77,6 +95,10 @@ public:
     TMolmasseDlg& Molmassedialog() { return Dialog(molmassedialog_); }
     TFlaechen_Berechnung_Dlg& Flaechendialog() { return Dialog(flaechendialog_); }
     TKoerper_Berechnung_DlgN& Koerperdialog() { return Dialog(koerperdialog_); }
+    TDlg_Einheit_einblenden& Einblendedialog();
+    TLand_neu_Dlg& Laenderdialog();
+    TSuch_Dialog& Suchdialog();
+    Hilfefenster& Hilfe() { return Dialog(hilfefenster_); }
 
 protected:
     void showEvent(QShowEvent* event) override;
@@ -92,6 +114,15 @@ private:
     }
 
     void Oberflaeche_aufbauen();
+    void Gebiet_laden(Ladeart art, bool rechnen);
+    void Rechnen(bool automatisch);
+    void Automatisch_rechnen();
+    // After a dialog that changes what is listed: compute again when automatic.
+    void Nach_Dialog_rechnen();
+    // The list was loaded anew without results: first row, panel, texts, status line.
+    void Nach_Neuladen(int zeile);
+    // The editing password, asked before a hidden unit is shown again.
+    bool Passwort_abfragen();
     void Befehle_verbinden();
     void Fensterplatz_setzen(const Einstellungen& e);
     void Einstellungen_schreiben();
@@ -140,6 +171,10 @@ private:
     TMolmasseDlg* molmassedialog_ = nullptr;
     TFlaechen_Berechnung_Dlg* flaechendialog_ = nullptr;
     TKoerper_Berechnung_DlgN* koerperdialog_ = nullptr;
+    TDlg_Einheit_einblenden* einblendedialog_ = nullptr;
+    TLand_neu_Dlg* laenderdialog_ = nullptr;
+    TSuch_Dialog* suchdialog_ = nullptr;
+    Hilfefenster* hilfefenster_ = nullptr;
 };
 
 } // namespace talvero

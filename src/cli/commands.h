@@ -31,6 +31,8 @@ int Befehl_table(const QStringList& args, Ausgabe& io);
 int Befehl_molar_mass(const QStringList& args, Ausgabe& io);
 int Befehl_figure(const QStringList& args, Ausgabe& io);
 int Befehl_solid(const QStringList& args, Ausgabe& io);
+// "search TERM [--symbol] [--exact]": the hits as the search dialog lists them.
+int Befehl_search(const QStringList& args, Ausgabe& io);
 
 // The area of that name and the plain lines of its data file, or the German message.
 struct Gebietsdatei {

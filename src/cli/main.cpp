@@ -24,6 +24,7 @@ const std::map<QString, std::function<int(const QStringList&, Ausgabe&)>>& befeh
         {QStringLiteral("table"), Befehl_table},
         {QStringLiteral("figure"), Befehl_figure},
         {QStringLiteral("solid"), Befehl_solid},
+        {QStringLiteral("search"), Befehl_search},
     };
     return table;
 }
@@ -41,6 +42,7 @@ constexpr auto kUsage =
     "  molar-mass FORMEL\n"
     "  figure FLAECHE WERTE...\n"
     "  solid KOERPER WERTE...\n"
+    "  search BEGRIFF [--symbol] [--exact]\n"
     "  table TABELLE ...\n";
 
 } // namespace

@@ -30,12 +30,22 @@ bool Dateiname_zulaessig(const QString& name) {
 
 } // namespace
 
-std::expected<QStringList, QString> Datendatei_lesen(const QString& Dateiname) {
-    const QString path = Datenordner_Datei(Dateiname + Datendatei_Endung());
+std::optional<QString> Datendatei_Pfad(const QString& Dateiname) {
     if (!Dateiname_zulaessig(Dateiname))
-        return std::unexpected(QStringLiteral("Die Datei \"%1\" konnte nicht gelesen werden.")
-                                   .arg(QDir::toNativeSeparators(path)));
-    return Datei_oeffnen_und_entschluesseln(path, Schluessel1());
+        return std::nullopt;
+    return Datenordner_Datei(Dateiname + Datendatei_Endung());
+}
+
+QString Datendatei_unzulaessig(const QString& Dateiname) {
+    return QStringLiteral("Die Datei \"%1\" konnte nicht gelesen werden.")
+        .arg(QDir::toNativeSeparators(Datenordner_Datei(Dateiname + Datendatei_Endung())));
+}
+
+std::expected<QStringList, QString> Datendatei_lesen(const QString& Dateiname) {
+    const auto path = Datendatei_Pfad(Dateiname);
+    if (!path)
+        return std::unexpected(Datendatei_unzulaessig(Dateiname));
+    return Datei_oeffnen_und_entschluesseln(*path, Schluessel1());
 }
 
 std::expected<void, QString> Gebiete_speichern(const std::vector<Typ_GruppenInfo>& Gruppeninfos) {

@@ -5,6 +5,7 @@
 #include <QString>
 #include <QStringList>
 #include <expected>
+#include <optional>
 #include <vector>
 
 namespace talvero {
@@ -15,6 +16,12 @@ std::expected<std::vector<Typ_GruppenInfo>, QString> Gebiete_laden();
 // The plain lines of an area's data file (Dateiname + ".DAT1" in the data folder). A
 // file name that would lead out of the data folder is refused like a missing file.
 std::expected<QStringList, QString> Datendatei_lesen(const QString& Dateiname);
+
+// The path of an area's data file; nullopt for a name that would lead out of the folder.
+std::optional<QString> Datendatei_Pfad(const QString& Dateiname);
+
+// The message for a data file name that is refused.
+QString Datendatei_unzulaessig(const QString& Dateiname);
 
 // Writes the three fields of every area, joined by tabs, in table order.
 std::expected<void, QString> Gebiete_speichern(const std::vector<Typ_GruppenInfo>& Gruppeninfos);

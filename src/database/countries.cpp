@@ -49,4 +49,24 @@ void Listen_aktualisieren(Laenderlisten& listen, QString& Reg_Laender) {
     }
 }
 
+QString Laenderzustand(const Laenderlisten& listen, const QStringList& angezeigt) {
+    const QSet<QString> an(angezeigt.cbegin(), angezeigt.cend());
+    QString zustand(listen.Alle_Laender.size(), u'0');
+    for (qsizetype i = 0; i < listen.Alle_Laender.size(); ++i)
+        if (an.contains(listen.Alle_Laender[i]))
+            zustand[i] = u'1';
+    return zustand;
+}
+
+std::pair<QStringList, QStringList> Technische_Verwendung(const QStringList& Laender_in_Datenbank) {
+    static const QStringList technisch = {QStringLiteral("Deutschland"),
+                                          QStringLiteral("Großbritannien"), QStringLiteral("USA")};
+    std::pair<QStringList, QStringList> listen;
+    for (qsizetype i = 0; i < Laender_in_Datenbank.size(); ++i) {
+        const QString& land = Laender_in_Datenbank[i];
+        (i < 3 || technisch.contains(land) ? listen.first : listen.second).append(land);
+    }
+    return listen;
+}
+
 } // namespace talvero

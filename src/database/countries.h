@@ -3,6 +3,7 @@
 #include <QString>
 #include <QStringList>
 #include <expected>
+#include <utility>
 
 namespace talvero {
 
@@ -25,5 +26,14 @@ std::expected<Laenderlisten, QString> Laenderdatei_lesen();
 // country list is extended with "1" (an empty one included), so that every country
 // has a defined state.
 void Listen_aktualisieren(Laenderlisten& listen, QString& Reg_Laender);
+
+// The country state after the country dialog's OK: "1" for every country of the full
+// list that is among the shown ones, "0" for all others (those outside the database
+// included).
+QString Laenderzustand(const Laenderlisten& listen, const QStringList& angezeigt);
+
+// The choice for technical use: the first three countries of the database list and
+// "Deutschland", "Großbritannien" and "USA" are shown, all others hidden, in list order.
+std::pair<QStringList, QStringList> Technische_Verwendung(const QStringList& Laender_in_Datenbank);
 
 } // namespace talvero

@@ -22,7 +22,12 @@ std::expected<QStringList, QString> Datei_oeffnen_und_entschluesseln(const QStri
     const auto bytes = Datei_lesen(Dateiname);
     if (!bytes)
         return std::unexpected(bytes.error());
-    const auto plain = container::entschluesseln(*bytes, toAnsi(Schluessel));
+    return Bytes_entschluesseln(*bytes, Dateiname, Schluessel);
+}
+
+std::expected<QStringList, QString>
+Bytes_entschluesseln(QByteArrayView bytes, const QString& Dateiname, const QString& Schluessel) {
+    const auto plain = container::entschluesseln(bytes, toAnsi(Schluessel));
     if (!plain && plain.error() == container::Fehler::Bibliothek)
         return std::unexpected(Kryptofehler(Dateiname));
     if (!plain)

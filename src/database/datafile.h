@@ -12,6 +12,11 @@ namespace talvero {
 std::expected<QStringList, QString> Datei_oeffnen_und_entschluesseln(const QString& Dateiname,
                                                                      const QString& Schluessel);
 
+// The plain lines of the bytes of an encrypted file already read; Dateiname only names
+// the file in the message.
+std::expected<QStringList, QString>
+Bytes_entschluesseln(QByteArrayView bytes, const QString& Dateiname, const QString& Schluessel);
+
 // Writes the lines as an encrypted file with a fresh salt, replacing the file
 // atomically. Callers that read, change and write a data-folder file hold
 // Datenordner_Sperre for the whole of it.

@@ -109,8 +109,8 @@ std::expected<void, Fehlschlag> Werte_lesen(const QSettings& s, Einstellungen& e
 Meldung Standardmeldung() {
     return {Meldungsart::Information,
             QStringLiteral("Der Talvero wird mit Standardeinstellungen geöffnet, da noch keine "
-                           "Angaben in der Windows-Registry vorhanden sind oder diese nicht "
-                           "gelesen werden konnten."),
+                           "Einstellungen vorhanden sind oder diese nicht gelesen werden "
+                           "konnten."),
             {}};
 }
 

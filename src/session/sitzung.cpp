@@ -60,32 +60,38 @@ std::vector<Meldung> Sitzung::Starten() {
     return meldungen;
 }
 
-std::vector<Meldung> Sitzung::Gebiet_waehlen(int index) {
+std::vector<Meldung> Sitzung::Gebiet_waehlen(int index, Ladeart art) {
     if (index < 0 || index >= static_cast<int>(gruppeninfos_.size()))
         return {};
     gebietsindex_ = index;
     gebietsart_ = Sondergebiet_von(Gebietname());
     rechenmodus_ = false;
-    return Laden();
+    return Laden(art);
 }
 
 std::vector<Meldung> Sitzung::Neu_laden() {
     return Laden();
 }
 
-std::vector<Meldung> Sitzung::Laden() {
+std::vector<Meldung> Sitzung::Laden(Ladeart art) {
     emit Liste_wird_geaendert();
     objekte_.clear();
     saetze_in_datei_ = ausblendungen_wegen_land_ = ausblendungen_normal_ = 0;
+    ladeart_ = art;
     std::vector<Meldung> meldungen;
     if (const Typ_GruppenInfo* gebiet = Aktuelles_Gebiet()) {
-        const Ladeauftrag auftrag{*gebiet, laender_.Angezeigte_Laender, trotzdem_anzeigen_,
-                                  einstellungen_.ESortierung};
+        const Ladeauftrag auftrag{
+            *gebiet,
+            art == Ladeart::Alle_Laender_zeigen ? laender_.Laender_in_Datenbank
+                                                : laender_.Angezeigte_Laender,
+            art == Ladeart::Ausgeblendete_Einheiten_zeigen, einstellungen_.ESortierung};
         Ladeergebnis r = Werte_Datei_in_ObjektListe(auftrag, einstellungen_.Versteckt);
         objekte_ = std::move(r.Eintraege);
         saetze_in_datei_ = r.Anzahl_Saetze_in_Datei;
         ausblendungen_wegen_land_ = r.Anzahl_Ausblendungen_wegen_Land;
-        ausblendungen_normal_ = r.Anzahl_Ausblendungen_normal;
+        // While the hidden units are shown, none counts as hidden.
+        ausblendungen_normal_ =
+            art == Ladeart::Ausgeblendete_Einheiten_zeigen ? 0 : r.Anzahl_Ausblendungen_normal;
         meldungen = std::move(r.Meldungen);
     }
     emit Liste_geaendert();
@@ -93,7 +99,7 @@ std::vector<Meldung> Sitzung::Laden() {
 }
 
 Umrechnungsergebnis Sitzung::Rechnen(const QString& Eingabe, int Quellzeile,
-                                     std::optional<bool> Leichter_als_Wasser) {
+                                     std::optional<bool> Leichter_als_Wasser, bool Automatisch) {
     if (objekte_.empty() || !umrechner_)
         return {};
     Umrechnungsauftrag auftrag;
@@ -103,6 +109,13 @@ Umrechnungsergebnis Sitzung::Rechnen(const QString& Eingabe, int Quellzeile,
     auftrag.Quellindex = std::max(0, Quellzeile);
     auftrag.Leichter_als_Wasser = Leichter_als_Wasser;
     Umrechnungsergebnis ergebnis = umrechner_(auftrag);
+    if (Automatisch && !ergebnis.Frage) {
+        const bool ueberschreibt = ergebnis.Berechnet && ergebnis.Neue_Eingabe;
+        const bool wertfehler = !ergebnis.Berechnet && !ergebnis.Meldungen.empty() &&
+                                ergebnis.Meldungen.front().fokus == Eingabefeld::Wert;
+        if (ueberschreibt || wertfehler)
+            return {};
+    }
     if (ergebnis.Berechnet && ergebnis.Ergebnisse.size() == objekte_.size()) {
         emit Liste_wird_geaendert();
         for (std::size_t i = 0; i < objekte_.size(); ++i) {

@@ -7,8 +7,11 @@
 #include "database/hiding.h"
 #include "database/records.h"
 #include "database/settings.h"
+#include "search/filecache.h"
+#include "search/search.h"
 
 #include <QObject>
+#include <expected>
 #include <functional>
 #include <optional>
 #include <vector>
@@ -28,6 +31,19 @@ struct Sortierergebnis {
     std::vector<Meldung> Meldungen;
 };
 
+// How an area is loaded: as usual, or with the hidden units or the hidden countries
+// shown for a moment (until the next load).
+enum class Ladeart { Normal, Ausgeblendete_Einheiten_zeigen, Alle_Laender_zeigen };
+
+// What hiding units did. One unit leaves the list in place; several load the area
+// anew. Zeile is the row to make current afterwards.
+struct Ausblendergebnis {
+    bool Ausgefuehrt = false;
+    bool Neu_geladen = false;
+    int Zeile = 0;
+    std::vector<Meldung> Meldungen;
+};
+
 // The program state of one run, without widgets: the area table and texts, the
 // current area and its loaded unit list, the user's settings, the hidden lists and
 // the country lists. The window and the dialogs share it; operations return the
@@ -42,14 +58,18 @@ public:
     std::vector<Meldung> Starten();
 
     // Selects and loads area `index` (0-based); results are dropped.
-    std::vector<Meldung> Gebiet_waehlen(int index);
+    std::vector<Meldung> Gebiet_waehlen(int index, Ladeart art = Ladeart::Normal);
     // Loads the current area anew, keeping the current area and order.
     std::vector<Meldung> Neu_laden();
 
     // Converts the typed value from the unit in `Quellzeile` into every unit; the
-    // results are kept in the list when the conversion ran.
+    // results are kept in the list when the conversion ran. A computation that starts
+    // by itself (Automatisch) never overrules what is typed: a value that is not (yet)
+    // usable gives no message, and a conversion that would rewrite the value is not
+    // taken; the results stay as they are in both cases.
     Umrechnungsergebnis Rechnen(const QString& Eingabe, int Quellzeile,
-                                std::optional<bool> Leichter_als_Wasser = std::nullopt);
+                                std::optional<bool> Leichter_als_Wasser = std::nullopt,
+                                bool Automatisch = false);
 
     // Changes the order ("Alphabet", "Land", "Groesse"). With results the list is
     // re-sorted in memory; without, it is loaded anew (the file order is the alphabet).
@@ -68,6 +88,37 @@ public:
     // the area allows it after a selection / while typing.
     bool Rechnet_nach_Auswahl(const QString& Eingabe) const;
     bool Rechnet_beim_Tippen(const QString& Eingabe) const;
+
+    // Hiding units of the current area (only "Länge", "Fläche", "Volumen", "Masse") by
+    // their rows; the results are dropped.
+    Ausblendergebnis Einheiten_ausblenden(std::vector<int> zeilen);
+    // The units of the current area hidden by its hidden list, read from its data file.
+    std::expected<std::vector<Ausgeblendete_Einheit>, QString> Ausgeblendete_Einheiten() const;
+    // Shows the units of these lines again and loads the area anew.
+    std::vector<Meldung> Einheiten_einblenden(const std::vector<int>& positionen);
+    // The country dialog's OK: the countries shown from now on. In the four areas the
+    // list is loaded anew (Neu_geladen), without results.
+    std::vector<Meldung> Laender_uebernehmen(const QStringList& angezeigt, bool& Neu_geladen);
+    // Rebuilds the shown and hidden countries from the stored state.
+    void Laenderlisten_erneuern();
+    // Whether the current list shows hidden units or countries for a moment.
+    Ladeart Ladezustand() const { return ladeart_; }
+    // Hidden countries as the status line counts them: none while all are shown.
+    int Ausgeblendete_Laender_Anzahl() const;
+
+    // The unit search over every area's data file.
+    Suchergebnis Suchen(const Suchauftrag& auftrag);
+    // Whether a hit is hidden by its area's hidden list.
+    bool In_Versteckliste(const TSuchobjekt& treffer) const;
+    // The index of the hit's country in the full country list when it is hidden.
+    std::optional<int> Verstecktes_Land(const QString& Land_Name) const;
+    // Shows the country of that index for good.
+    void Land_einblenden(int index);
+    // Makes a hidden hit visible: its hidden-list character, and field 1 of its line
+    // when that is not "j".
+    std::expected<void, QString> Treffer_einblenden(const TSuchobjekt& treffer);
+    // The row of the loaded list that shows the hit; the first row if none does.
+    int Zeile_von(const TSuchobjekt& treffer) const;
 
     // A stand-in conversion engine (tests); the real one is the default.
     void Umrechner_setzen(Umrechner u) { umrechner_ = std::move(u); }
@@ -91,7 +142,6 @@ public:
     int Saetze_in_Datei() const { return saetze_in_datei_; }
     int Ausblendungen_wegen_Land() const { return ausblendungen_wegen_land_; }
     int Ausblendungen_normal() const { return ausblendungen_normal_; }
-    bool Ausgeblendete_trotzdem_anzeigen() const { return trotzdem_anzeigen_; }
 
 signals:
     // Before and after the unit list is replaced or its results change.
@@ -100,7 +150,7 @@ signals:
     void Anzeige_geaendert();
 
 private:
-    std::vector<Meldung> Laden();
+    std::vector<Meldung> Laden(Ladeart art = Ladeart::Normal);
 
     std::vector<Typ_GruppenInfo> gruppeninfos_;
     QString gebietinfostring_;
@@ -110,7 +160,8 @@ private:
     int saetze_in_datei_ = 0;
     int ausblendungen_wegen_land_ = 0;
     int ausblendungen_normal_ = 0;
-    bool trotzdem_anzeigen_ = false;
+    Ladeart ladeart_ = Ladeart::Normal;
+    Datendateispeicher suchdateien_;
     bool rechenmodus_ = false;
     Einstellungen einstellungen_;
     Laenderlisten laender_;

@@ -58,8 +58,8 @@ void Gebiet_waehlen(TMyWindow& w, int index) {
 }
 
 const QString Defaults =
-    u"Der Talvero wird mit Standardeinstellungen geöffnet, da noch keine Angaben in der "
-    u"Windows-Registry vorhanden sind oder diese nicht gelesen werden konnten."_qs;
+    u"Der Talvero wird mit Standardeinstellungen geöffnet, da noch keine Einstellungen "
+    u"vorhanden sind oder diese nicht gelesen werden konnten."_qs;
 
 TEST(StartupTest, WithoutStoredSettings) {
     Fensterumgebung f;
@@ -445,8 +445,9 @@ TEST(CommandsTest, MenusCarryTheirCaptionsAndLaterEntriesAreDisabled) {
     };
     for (const Fall& c : {Fall{"Beenden1", u"&Beenden", true},
                           Fall{"Einheitumrechnen1", u"Einheit &umrechnen", true},
-                          Fall{"Einheitensuchen1", u"Einheiten s&uchen", false},
-                          Fall{"Laenderausblenden1", u"Lä&nder aus-/einblenden...", false},
+                          Fall{"Einheitensuchen1", u"Einheiten s&uchen", true},
+                          Fall{"Laenderausblenden1", u"Lä&nder aus-/einblenden...", true},
+                          Fall{"Einheitenloeschen1", u"Einheit(en) &löschen", false},
                           Fall{"Naehrwerttabelle1", u"&Nährwerttabelle", false},
                           Fall{"UeberTalvero1", u"&Über Talvero", true}}) {
         QAction* a = Aktion(*w, c.name);
@@ -628,6 +629,8 @@ TEST(CommandsTest, EveryEnabledActionIsWired) {
         return [&w, ordnung] { return w->sitzung().Sortierung() == QLatin1String(ordnung); };
     };
     const auto nichts = [] {};
+    const auto versteckt = [&] { return w->sitzung().Ausblendungen_normal() > 0; };
+    const auto zeigtAlles = [&] { w->Einheiten_kurz_zeigen(); };
     const std::vector<Fall> faelle = {
         {b.umrechnen, nichts, rechnet},
         {b.knopf_umrechnen, nichts, rechnet},
@@ -658,7 +661,17 @@ TEST(CommandsTest, EveryEnabledActionIsWired) {
         {b.molmasse, modalSchliessen, [&] { return modal == u"TMolmasseDlg"_qs; }},
         {b.flaechen, modalSchliessen, [&] { return modal == u"TFlaechen_Berechnung_Dlg"_qs; }},
         {b.koerper, modalSchliessen, [&] { return modal == u"TKoerper_Berechnung_DlgN"_qs; }},
-        {b.beenden, nichts, [&] { return !w->isVisible(); }},
+        {b.einheiten_ausblenden, zeigtAlles, versteckt},
+        {b.knopf_ausblenden, zeigtAlles, versteckt},
+        {b.einheiten_einblenden, modalSchliessen,
+         [&] { return modal == u"TDlg_Einheit_einblenden"_qs; }},
+        {b.knopf_einblenden, modalSchliessen,
+         [&] { return modal == u"TDlg_Einheit_einblenden"_qs; }},
+        {b.laender_ausblenden, modalSchliessen, [&] { return modal == u"TLand_neu_Dlg"_qs; }},
+        {b.einheiten_suchen, modalSchliessen, [&] { return modal == u"TSuch_Dialog"_qs; }},
+        {b.knopf_suchen, modalSchliessen, [&] { return modal == u"TSuch_Dialog"_qs; }},
+        {b.hilfe, nichts, [&] { return w->Hilfe().isVisible(); }},
+        {b.beenden, nichts, [&] { return !w->isVisible() && !w->Hilfe().isVisible(); }},
     };
     QSet<QAction*> geprueft;
     for (const Fall& c : faelle) {

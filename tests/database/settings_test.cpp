@@ -50,8 +50,8 @@ TEST(SettingsTest, MissingStoreGivesDefaultsAndWritesNothing) {
     ASSERT_TRUE(g.meldung.has_value());
     EXPECT_EQ(g.meldung->art, Meldungsart::Information);
     EXPECT_EQ(g.meldung->text,
-              u"Der Talvero wird mit Standardeinstellungen geöffnet, da noch keine Angaben in der "
-              u"Windows-Registry vorhanden sind oder diese nicht gelesen werden konnten."_qs);
+              u"Der Talvero wird mit Standardeinstellungen geöffnet, da noch keine Einstellungen "
+              u"vorhanden sind oder diese nicht gelesen werden konnten."_qs);
     EXPECT_EQ(g.werte.Gebietsnummer, 1);
     EXPECT_EQ(g.werte.ESortierung, u"Alphabet"_qs);
     EXPECT_TRUE(g.werte.Ausgabe_wissenschaftlich);

@@ -1,0 +1,45 @@
+#include "cli/commands.h"
+
+#include "database/areatable.h"
+#include "search/filecache.h"
+#include "search/search.h"
+
+namespace talvero::cli {
+
+// The search entry of the dialog takes at most this many characters.
+constexpr qsizetype Suchbegriff_hoechstens = 20;
+
+int Befehl_search(const QStringList& args, Ausgabe& io) {
+    QStringList rest = args;
+    Suchauftrag auftrag;
+    if (Schalter_nehmen(rest, QStringLiteral("--symbol")))
+        auftrag.Feld = Suchfeld::Abkuerzung;
+    if (Schalter_nehmen(rest, QStringLiteral("--exact")))
+        auftrag.Vergleich = Namensvergleich::Exakt;
+    if (rest.size() != 1 || rest.first().isEmpty() ||
+        (auftrag.Feld == Suchfeld::Abkuerzung && auftrag.Vergleich == Namensvergleich::Exakt))
+        return Falscher_Aufruf;
+    auftrag.Suchbegriff = rest.first();
+    if (auftrag.Suchbegriff.size() > Suchbegriff_hoechstens) {
+        io.err << QStringLiteral("Der Suchbegriff darf höchstens %1 Zeichen lang sein.")
+                      .arg(Suchbegriff_hoechstens)
+               << '\n';
+        return Fehler;
+    }
+    const auto gebiete = Gebiete_laden();
+    if (!gebiete) {
+        io.err << gebiete.error() << '\n';
+        return Fehler;
+    }
+    Datendateispeicher dateien;
+    const Suchergebnis ergebnis = Einheiten_suchen(*gebiete, auftrag, dateien);
+    for (const TSuchobjekt& t : ergebnis.Treffer)
+        io.out << t.Eintrag << '\n';
+    if (ergebnis.Fehler) {
+        io.err << ergebnis.Fehler->text << '\n';
+        return Fehler;
+    }
+    return Erfolg;
+}
+
+} // namespace talvero::cli

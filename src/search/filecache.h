@@ -1,0 +1,30 @@
+#pragma once
+
+#include <QHash>
+#include <QString>
+#include <QStringList>
+#include <expected>
+
+namespace talvero {
+
+// Reads the data files of the data folder and keeps their plain lines. Every read
+// reads the whole file again; only when its bytes are exactly those decrypted before
+// are the kept lines handed out, so the lines never lag behind the file. The slow part
+// of a read, deriving the keys, is thus done once per version of a file.
+class Datendateispeicher {
+public:
+    // Like Datendatei_lesen: the plain lines, or the German message naming the file.
+    std::expected<QStringList, QString> Lesen(const QString& Dateiname);
+
+    // Forgets every kept file.
+    void Leeren() { dateien_.clear(); }
+
+private:
+    struct Eintrag {
+        QByteArray roh;
+        QStringList zeilen;
+    };
+    QHash<QString, Eintrag> dateien_;
+};
+
+} // namespace talvero

@@ -1,0 +1,111 @@
+#include "search/search.h"
+
+#include "search/filecache.h"
+
+#include <array>
+
+namespace talvero {
+namespace {
+
+// The fields of a line the search reads, without copying the others.
+struct Felder {
+    QStringView anzeige, land, kurzzeichen, einheit, auch;
+};
+
+Felder Felder_lesen(QStringView zeile) {
+    // Field numbers (1-based) 1, 5, 7, 8 and 10 of a tab-separated line.
+    std::array<QStringView, 10> f{};
+    qsizetype anfang = 0;
+    for (std::size_t n = 0; n < f.size(); ++n) {
+        const qsizetype tab = zeile.indexOf(u'\t', anfang);
+        f[n] = zeile.mid(anfang, tab < 0 ? -1 : tab - anfang);
+        if (tab < 0)
+            break;
+        anfang = tab + 1;
+    }
+    return {f[0], f[4], f[6], f[7], f[9]};
+}
+
+// Blanks and control characters at both ends go.
+QStringView Ohne_Leerzeichen(QStringView text) {
+    while (!text.isEmpty() && text.front().unicode() <= 0x20)
+        text = text.mid(1);
+    while (!text.isEmpty() && text.back().unicode() <= 0x20)
+        text.chop(1);
+    return text;
+}
+
+bool Passt(QStringView feld, const QString& t, Namensvergleich v) {
+    if (feld.isEmpty())
+        return false;
+    const QString klein = Kleinbuchstaben(feld);
+    return v == Namensvergleich::Exakt ? klein == t : klein.contains(t);
+}
+
+// The parts of a result entry, joined by " - ".
+QString Verbinden(std::initializer_list<QStringView> teile) {
+    QString out;
+    bool erstes = true;
+    for (const QStringView t : teile) {
+        if (!erstes)
+            out += u" - ";
+        out += t;
+        erstes = false;
+    }
+    return out;
+}
+
+} // namespace
+
+QString Kleinbuchstaben(QStringView text) {
+    QString out(text.size(), Qt::Uninitialized);
+    QChar* p = out.data();
+    for (const QChar c : text)
+        *p++ = c.isHighSurrogate() || c.isLowSurrogate() ? c : c.toLower();
+    return out;
+}
+
+Meldung Suchfehler(const QString& Gebietname, const QString& Grund) {
+    return {Meldungsart::Fehler,
+            QStringLiteral("Eine Datendatei konnte nicht gefunden werden. Bitte prüfen Sie, ob "
+                           "alle Datendateien vorhanden sind.\n\nGebiet \"") +
+                Gebietname + QStringLiteral("\": ") + Grund,
+            Eingabefeld::Keines};
+}
+
+Suchergebnis Einheiten_suchen(const std::vector<Typ_GruppenInfo>& gebiete,
+                              const Suchauftrag& auftrag, Datendateispeicher& dateien) {
+    Suchergebnis ergebnis;
+    if (auftrag.Suchbegriff.isEmpty())
+        return ergebnis;
+    const QString t = Kleinbuchstaben(auftrag.Suchbegriff);
+    for (std::size_t n = 0; n < gebiete.size(); ++n) {
+        const auto zeilen = dateien.Lesen(gebiete[n].Dateiname);
+        if (!zeilen) {
+            ergebnis.Fehler = Suchfehler(gebiete[n].Gebietname, zeilen.error());
+            return ergebnis;
+        }
+        for (qsizetype j = 0; j < zeilen->size(); ++j) {
+            const Felder f = Felder_lesen(zeilen->at(j));
+            QString eintrag;
+            if (auftrag.Feld == Suchfeld::Abkuerzung) {
+                if (Kleinbuchstaben(Ohne_Leerzeichen(f.kurzzeichen)) != t)
+                    continue;
+                eintrag = Verbinden({f.kurzzeichen, f.einheit, f.land});
+            } else if (Passt(f.einheit, t, auftrag.Vergleich)) {
+                eintrag = Verbinden({f.einheit, f.land});
+            } else if (Passt(f.auch, t, auftrag.Vergleich)) {
+                eintrag = Verbinden({f.auch, f.land});
+            } else {
+                continue;
+            }
+            ergebnis.Treffer.push_back({f.einheit.toString(), f.kurzzeichen.toString(),
+                                        f.auch.toString(), f.anzeige == u"j",
+                                        static_cast<int>(n) + 1, f.land.toString(),
+                                        static_cast<int>(j), std::move(eintrag)});
+        }
+    }
+    return ergebnis;
+}
+
+} // namespace talvero
