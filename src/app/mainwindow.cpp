@@ -535,11 +535,11 @@ bool TMyWindow::eventFilter(QObject* watched, QEvent* event) {
             return true;
         }
     } else if (watched == gebietsauswahl_->view() && event->type() == QEvent::ShortcutOverride) {
+        // The open list chooses the area on this very event and closes; accepted, the
+        // key stays with the list instead of reaching "Einheit umrechnen" afterwards.
         const auto* key = static_cast<QKeyEvent*>(event);
-        if (key->key() == Qt::Key_Return || key->key() == Qt::Key_Enter) {
+        if (key->key() == Qt::Key_Return || key->key() == Qt::Key_Enter)
             event->accept();
-            return true;
-        }
     } else if (watched == wertfeld_ && event->type() == QEvent::MouseButtonRelease) {
         if (einheitenliste_->isVisible() && Aktuelle_Zeile() >= 0)
             einheitenliste_->selectionModel()->select(einheitenliste_->currentIndex(),

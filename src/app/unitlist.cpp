@@ -2,9 +2,12 @@
 
 #include "app/flags.h"
 
+#include <QAbstractItemView>
 #include <QApplication>
 #include <QEvent>
+#include <QHelpEvent>
 #include <QPainter>
+#include <QToolTip>
 #include <cmath>
 
 namespace talvero {
@@ -51,15 +54,31 @@ QString Einheitenhinweis(const TAusgabetextobject& e) {
     return text + QStringLiteral(" - ") + e.Ausgabetext.Land_Name;
 }
 
+Zeilenplan Zeilenplan_fuer(const QRect& zeile, const QFontMetrics& fm) {
+    // A result has at most 15 characters of these; the widest of them sets the column.
+    static constexpr QStringView Zeichen = u"0123456789,.-+E";
+    int zeichenbreite = 0;
+    for (const QChar c : Zeichen)
+        zeichenbreite = std::max(zeichenbreite, fm.horizontalAdvance(c));
+    const int luecke = fm.horizontalAdvance(u' ') * 2;
+    const int left = zeile.left();
+    const int right = zeile.left() + zeile.width(); // the first pixel after the row
+    const int hoehe = zeile.height();
+    const int ergebnisX = left + 5;
+    const int nameX = std::max(left + static_cast<int>(std::lrint(zeile.width() / 3.0)),
+                               ergebnisX + 15 * zeichenbreite + luecke);
+    const int flaggeX = right - 2 * hoehe;
+    return {QRect(ergebnisX, zeile.top(), std::max(0, nameX - luecke - ergebnisX), hoehe),
+            QRect(nameX, zeile.top(), std::max(0, flaggeX - nameX - 4), hoehe), flaggeX};
+}
+
 Einheitenzeichner::Einheitenzeichner(Flaggenspeicher& flaggen, QObject* parent)
     : QStyledItemDelegate(parent), flaggen_(flaggen) {}
 
 void Einheitenzeichner::paint(QPainter* p, const QStyleOptionViewItem& option,
                               const QModelIndex& index) const {
     const QRect r = option.rect;
-    const int left = r.left();
     const int top = r.top();
-    const int right = r.left() + r.width(); // the first pixel after the row
     const int hoehe = r.height();
     const bool markiert = option.state & QStyle::State_Selected;
     const bool aktuell = option.state & QStyle::State_HasFocus;
@@ -76,21 +95,18 @@ void Einheitenzeichner::paint(QPainter* p, const QStyleOptionViewItem& option,
     p->setFont(option.font);
     p->setPen(schrift);
 
-    const int nameX = left + static_cast<int>(std::lrint(right / 3.0));
-    const int flaggeX = right - 2 * hoehe;
-    const QRect nameRect(nameX, top, std::max(0, flaggeX - nameX - 2), hoehe);
-    p->drawText(nameRect, Qt::AlignLeft | Qt::AlignVCenter | Qt::TextSingleLine,
+    const Zeilenplan plan = Zeilenplan_fuer(r, option.fontMetrics);
+    p->drawText(plan.name, Qt::AlignLeft | Qt::AlignVCenter | Qt::TextSingleLine,
                 option.fontMetrics.elidedText(index.data(Qt::DisplayRole).toString(),
-                                              Qt::ElideRight, nameRect.width()));
+                                              Qt::ElideRight, plan.name.width()));
 
     const QPixmap& flagge = flaggen_.Flagge(index.data(Einheitenmodell::LandRolle).toString());
     if (!flagge.isNull())
-        p->drawPixmap(flaggeX, top + (hoehe - flagge.height()) / 2, flagge);
+        p->drawPixmap(plan.flaggeX, top + (hoehe - flagge.height()) / 2, flagge);
 
     const QString ergebnis = index.data(Einheitenmodell::ErgebnisRolle).toString();
     if (!ergebnis.isEmpty())
-        p->drawText(QRect(left + 5, top, std::max(0, nameX - left - 7), hoehe),
-                    Qt::AlignLeft | Qt::AlignVCenter | Qt::TextSingleLine, ergebnis);
+        p->drawText(plan.ergebnis, Qt::AlignLeft | Qt::AlignVCenter | Qt::TextSingleLine, ergebnis);
 
     if (aktuell) {
         QStyleOptionFocusRect fokus;
@@ -109,6 +125,19 @@ QSize Einheitenzeichner::sizeHint(const QStyleOptionViewItem& option,
                                   const QModelIndex& /*index*/) const {
     const auto* liste = qobject_cast<const Einheitenliste*>(option.widget);
     return {option.rect.width(), liste ? liste->Zeilenhoehe() : 18};
+}
+
+bool Einheitenzeichner::helpEvent(QHelpEvent* event, QAbstractItemView* view,
+                                  const QStyleOptionViewItem& option, const QModelIndex& index) {
+    if (event->type() != QEvent::ToolTip || !index.isValid())
+        return QStyledItemDelegate::helpEvent(event, view, option, index);
+    QString hinweis = index.data(Qt::ToolTipRole).toString();
+    const QString name = index.data(Qt::DisplayRole).toString();
+    if (option.fontMetrics.horizontalAdvance(name) >
+        Zeilenplan_fuer(option.rect, option.fontMetrics).name.width())
+        hinweis = name + u'\n' + hinweis;
+    QToolTip::showText(event->globalPos(), hinweis, view);
+    return true;
 }
 
 Einheitenliste::Einheitenliste(QWidget* parent) : QListView(parent) {

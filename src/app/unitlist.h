@@ -30,8 +30,17 @@ private:
 // Hint of a row: the symbol (or the name if there is none), " - " and the country.
 QString Einheitenhinweis(const TAusgabetextobject& e);
 
-// Draws one row: the result on the left, the name from one third of the width, the
-// flag at the right end; odd rows silver, the selected and the current row highlighted.
+// Where the parts of a row go: the result from the left, the name from one third of
+// the width but never before the widest result and a gap, the flag at the right end.
+struct Zeilenplan {
+    QRect ergebnis;
+    QRect name;
+    int flaggeX;
+};
+Zeilenplan Zeilenplan_fuer(const QRect& zeile, const QFontMetrics& fm);
+
+// Draws one row by its plan; odd rows silver, the selected and the current row
+// highlighted. A name that does not fit is cut, and its hint shows it whole.
 class Einheitenzeichner : public QStyledItemDelegate {
 public:
     Einheitenzeichner(Flaggenspeicher& flaggen, QObject* parent);
@@ -39,6 +48,8 @@ public:
     void paint(QPainter* p, const QStyleOptionViewItem& option,
                const QModelIndex& index) const override;
     QSize sizeHint(const QStyleOptionViewItem& option, const QModelIndex& index) const override;
+    bool helpEvent(QHelpEvent* event, QAbstractItemView* view, const QStyleOptionViewItem& option,
+                   const QModelIndex& index) override;
 
 private:
     Flaggenspeicher& flaggen_;
