@@ -1,0 +1,142 @@
+#include "database/areatable.h"
+#include "database/datafile.h"
+#include "database/keys.h"
+#include "search/filecache.h"
+#include "search/reveal.h"
+#include "search/search.h"
+#include "search_fixture.h"
+
+#include <QFile>
+#include <gtest/gtest.h>
+
+using namespace talvero;
+using namespace talvero::test;
+
+namespace {
+
+QStringList Eintraege(const Suchergebnis& r) {
+    QStringList out;
+    for (const TSuchobjekt& t : r.Treffer)
+        out << t.Eintrag;
+    return out;
+}
+
+struct Suchfall {
+    const char* name;
+    const char16_t* begriff;
+    Suchfeld feld;
+    Namensvergleich vergleich;
+    QStringList erwartet;
+};
+
+class SearchTest : public testing::TestWithParam<Suchfall> {};
+
+TEST_P(SearchTest, ListsTheEntriesInAreaAndFileOrder) {
+    Testumgebung env;
+    Suchdaten_schreiben(env);
+    const Suchfall& c = GetParam();
+    Datendateispeicher dateien;
+    const Suchergebnis r = Einheiten_suchen(
+        *Gebiete_laden(), {QString::fromUtf16(c.begriff), c.feld, c.vergleich}, dateien);
+    EXPECT_FALSE(r.Fehler.has_value());
+    EXPECT_EQ(Eintraege(r), c.erwartet);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Faelle, SearchTest,
+    testing::Values(
+        // The name or, failing that, the other name is listed.
+        Suchfall{"partOfNameOrOtherName", u"fuß", Suchfeld::Name, Namensvergleich::Bestandteil,
+                 {u"Fuß - Englisches System"_qs, u"Unterarmfuß - Deutschland"_qs,
+                  u"Quadratfuß - Englisches System"_qs}},
+        Suchfall{"exactName", u"meile", Suchfeld::Name, Namensvergleich::Exakt,
+                 {u"Meile - Englisches System"_qs}},
+        Suchfall{"exactOtherName", u"meile der uhr", Suchfeld::Name, Namensvergleich::Exakt,
+                 {u"Meile der Uhr - SI-Einheit"_qs}},
+        Suchfall{"partAcrossAreas", u"meile", Suchfeld::Name, Namensvergleich::Bestandteil,
+                 {u"Seemeile - Internationale Einheit"_qs, u"Meile - Englisches System"_qs,
+                  u"Quadratmeile - Englisches System"_qs, u"Meile der Uhr - SI-Einheit"_qs}},
+        Suchfall{"upperCaseUmlautsInTheData", u"ärmel", Suchfeld::Name,
+                 Namensvergleich::Bestandteil, {u"ÄRMELLÄNGE - Österreich"_qs}},
+        Suchfall{"typedInUpperCase", u"QUADRATFUß", Suchfeld::Name, Namensvergleich::Exakt,
+                 {u"Quadratfuß - Englisches System"_qs}},
+        // The stored symbol loses its blanks, and "M" is "m" in lower case.
+        Suchfall{"symbolWithBlanks", u"m", Suchfeld::Abkuerzung, Namensvergleich::Bestandteil,
+                 {u"m - Meter - SI-Einheit"_qs, u"  m  - Elle - Deutschland"_qs,
+                  u"M - Quadratmeile - Englisches System"_qs}},
+        Suchfall{"symbolTermKeepsItsBlank", u" m", Suchfeld::Abkuerzung,
+                 Namensvergleich::Bestandteil, {}},
+        Suchfall{"symbolIsWhole", u"sq", Suchfeld::Abkuerzung, Namensvergleich::Bestandteil, {}}),
+    [](const testing::TestParamInfo<Suchfall>& i) { return std::string(i.param.name); });
+
+TEST(SearchResultTest, HitCarriesItsLineAndHiddenMark) {
+    Testumgebung env;
+    Suchdaten_schreiben(env);
+    Datendateispeicher dateien;
+    const Suchergebnis r = Einheiten_suchen(
+        *Gebiete_laden(), {u"Meile"_qs, Suchfeld::Name, Namensvergleich::Exakt}, dateien);
+    ASSERT_EQ(r.Treffer.size(), 1u);
+    const TSuchobjekt erwartet{u"Meile"_qs, u"mi"_qs, QString(), false, 1,
+                               u"Englisches System"_qs, 4, u"Meile - Englisches System"_qs};
+    EXPECT_EQ(r.Treffer[0], erwartet);
+}
+
+TEST(SearchResultTest, UnreadableFileIsNamedAndEarlierHitsStay) {
+    Testumgebung env;
+    Suchdaten_schreiben(env);
+    QFile::remove(env.datenordner() + u"FLAECHE.DAT1"_qs);
+    Datendateispeicher dateien;
+    const Suchergebnis r = Einheiten_suchen(
+        *Gebiete_laden(), {u"meile"_qs, Suchfeld::Name, Namensvergleich::Bestandteil}, dateien);
+    EXPECT_EQ(Eintraege(r), (QStringList{u"Seemeile - Internationale Einheit"_qs,
+                                         u"Meile - Englisches System"_qs}))
+        << "the walk ends at the unreadable file";
+    ASSERT_TRUE(r.Fehler.has_value());
+    EXPECT_TRUE(r.Fehler->text.startsWith(u"Eine Datendatei konnte nicht gefunden werden. Bitte "
+                                          u"prüfen Sie, ob alle Datendateien vorhanden sind."_qs));
+    EXPECT_TRUE(r.Fehler->text.contains(u"Fläche"_qs)) << r.Fehler->text.toStdString();
+    EXPECT_TRUE(r.Fehler->text.contains(u"FLAECHE.DAT1"_qs)) << r.Fehler->text.toStdString();
+}
+
+TEST(SearchResultTest, KeptFilesNeverLagBehindTheFolder) {
+    Testumgebung env;
+    Suchdaten_schreiben(env);
+    Datendateispeicher dateien;
+    const Suchauftrag auftrag{u"rute"_qs, Suchfeld::Name, Namensvergleich::Bestandteil};
+    EXPECT_TRUE(Einheiten_suchen(*Gebiete_laden(), auftrag, dateien).Treffer.empty());
+
+    // Another program adds a unit: the next search sees it.
+    const QString datei = env.datenordner() + u"ZEIT.DAT1"_qs;
+    ASSERT_TRUE(Datei_verschluesseln_und_speichern(
+        {Suchzeile(u"Rute"_qs, u"Deutschland"_qs, {})}, datei, Schluessel1()));
+    EXPECT_EQ(Eintraege(Einheiten_suchen(*Gebiete_laden(), auftrag, dateien)),
+              QStringList{u"Rute - Deutschland"_qs});
+
+    // A file damaged after it was kept is a failed read, not the old lines.
+    QFile f(datei);
+    ASSERT_TRUE(f.open(QIODevice::ReadWrite));
+    QByteArray bytes = f.readAll();
+    bytes[bytes.size() - 1] = static_cast<char>(bytes[bytes.size() - 1] ^ 1);
+    f.seek(0);
+    f.write(bytes);
+    f.close();
+    const Suchergebnis r = Einheiten_suchen(*Gebiete_laden(), auftrag, dateien);
+    EXPECT_TRUE(r.Treffer.empty());
+    EXPECT_TRUE(r.Fehler.has_value());
+}
+
+TEST(RevealTest, MarksTheLineShownAndRefusesAChangedFile) {
+    Testumgebung env;
+    Suchdaten_schreiben(env);
+    const Typ_GruppenInfo laenge{u"Länge"_qs, u"LAENGE"_qs, u"Meter"_qs};
+    EXPECT_FALSE(Anzeige_einschalten(laenge, 3, u"Meile"_qs).has_value())
+        << "line 3 holds Seemeile";
+    ASSERT_TRUE(Anzeige_einschalten(laenge, 4, u"Meile"_qs).has_value());
+    const auto zeilen = Datendatei_lesen(u"LAENGE"_qs);
+    ASSERT_TRUE(zeilen.has_value());
+    ASSERT_EQ(zeilen->size(), 6);
+    EXPECT_EQ((*zeilen)[4], Suchzeile(u"Meile"_qs, u"Englisches System"_qs, u"mi"_qs));
+    EXPECT_EQ((*zeilen)[3], Suchzeile(u"Seemeile"_qs, u"Internationale Einheit"_qs, u"sm"_qs));
+}
+
+} // namespace
