@@ -18,7 +18,8 @@ inline QString Suchzeile(const QString& einheit, const QString& land, const QStr
 // Three areas, in this table order: Länge, Fläche, Zeit.
 inline void Suchdaten_schreiben(const Testumgebung& env) {
     env.Datenordner_schreiben(
-        {u"Länge\tLAENGE\tMeter"_qs, u"Fläche\tFLAECHE\tQuadratmeter"_qs, u"Zeit\tZEIT\tSekunde"_qs},
+        {u"Länge\tLAENGE\tMeter"_qs, u"Fläche\tFLAECHE\tQuadratmeter"_qs,
+         u"Zeit\tZEIT\tSekunde"_qs},
         {u"Längen"_qs, u"*"_qs, u"Flächen"_qs, u"*"_qs, u"Zeiten"_qs, u"*"_qs},
         {{u"LAENGE"_qs,
           {Suchzeile(u"Meter"_qs, u"SI-Einheit"_qs, u"m"_qs),

@@ -46,26 +46,50 @@ INSTANTIATE_TEST_SUITE_P(
     Faelle, SearchTest,
     testing::Values(
         // The name or, failing that, the other name is listed.
-        Suchfall{"partOfNameOrOtherName", u"fuß", Suchfeld::Name, Namensvergleich::Bestandteil,
+        Suchfall{"partOfNameOrOtherName",
+                 u"fuß",
+                 Suchfeld::Name,
+                 Namensvergleich::Bestandteil,
                  {u"Fuß - Englisches System"_qs, u"Unterarmfuß - Deutschland"_qs,
                   u"Quadratfuß - Englisches System"_qs}},
-        Suchfall{"exactName", u"meile", Suchfeld::Name, Namensvergleich::Exakt,
+        Suchfall{"exactName",
+                 u"meile",
+                 Suchfeld::Name,
+                 Namensvergleich::Exakt,
                  {u"Meile - Englisches System"_qs}},
-        Suchfall{"exactOtherName", u"meile der uhr", Suchfeld::Name, Namensvergleich::Exakt,
+        Suchfall{"exactOtherName",
+                 u"meile der uhr",
+                 Suchfeld::Name,
+                 Namensvergleich::Exakt,
                  {u"Meile der Uhr - SI-Einheit"_qs}},
-        Suchfall{"partAcrossAreas", u"meile", Suchfeld::Name, Namensvergleich::Bestandteil,
+        Suchfall{"partAcrossAreas",
+                 u"meile",
+                 Suchfeld::Name,
+                 Namensvergleich::Bestandteil,
                  {u"Seemeile - Internationale Einheit"_qs, u"Meile - Englisches System"_qs,
                   u"Quadratmeile - Englisches System"_qs, u"Meile der Uhr - SI-Einheit"_qs}},
-        Suchfall{"upperCaseUmlautsInTheData", u"ärmel", Suchfeld::Name,
-                 Namensvergleich::Bestandteil, {u"ÄRMELLÄNGE - Österreich"_qs}},
-        Suchfall{"typedInUpperCase", u"QUADRATFUß", Suchfeld::Name, Namensvergleich::Exakt,
+        Suchfall{"upperCaseUmlautsInTheData",
+                 u"ärmel",
+                 Suchfeld::Name,
+                 Namensvergleich::Bestandteil,
+                 {u"ÄRMELLÄNGE - Österreich"_qs}},
+        Suchfall{"typedInUpperCase",
+                 u"QUADRATFUß",
+                 Suchfeld::Name,
+                 Namensvergleich::Exakt,
                  {u"Quadratfuß - Englisches System"_qs}},
         // The stored symbol loses its blanks, and "M" is "m" in lower case.
-        Suchfall{"symbolWithBlanks", u"m", Suchfeld::Abkuerzung, Namensvergleich::Bestandteil,
+        Suchfall{"symbolWithBlanks",
+                 u"m",
+                 Suchfeld::Abkuerzung,
+                 Namensvergleich::Bestandteil,
                  {u"m - Meter - SI-Einheit"_qs, u"  m  - Elle - Deutschland"_qs,
                   u"M - Quadratmeile - Englisches System"_qs}},
-        Suchfall{"symbolTermKeepsItsBlank", u" m", Suchfeld::Abkuerzung,
-                 Namensvergleich::Bestandteil, {}},
+        Suchfall{"symbolTermKeepsItsBlank",
+                 u" m",
+                 Suchfeld::Abkuerzung,
+                 Namensvergleich::Bestandteil,
+                 {}},
         Suchfall{"symbolIsWhole", u"sq", Suchfeld::Abkuerzung, Namensvergleich::Bestandteil, {}}),
     [](const testing::TestParamInfo<Suchfall>& i) { return std::string(i.param.name); });
 
@@ -76,8 +100,10 @@ TEST(SearchResultTest, HitCarriesItsLineAndHiddenMark) {
     const Suchergebnis r = Einheiten_suchen(
         *Gebiete_laden(), {u"Meile"_qs, Suchfeld::Name, Namensvergleich::Exakt}, dateien);
     ASSERT_EQ(r.Treffer.size(), 1u);
-    const TSuchobjekt erwartet{u"Meile"_qs, u"mi"_qs, QString(), false, 1,
-                               u"Englisches System"_qs, 4, u"Meile - Englisches System"_qs};
+    const TSuchobjekt erwartet{u"Meile"_qs, u"mi"_qs,
+                               QString(),   false,
+                               1,           u"Englisches System"_qs,
+                               4,           u"Meile - Englisches System"_qs};
     EXPECT_EQ(r.Treffer[0], erwartet);
 }
 
@@ -107,8 +133,8 @@ TEST(SearchResultTest, KeptFilesNeverLagBehindTheFolder) {
 
     // Another program adds a unit: the next search sees it.
     const QString datei = env.datenordner() + u"ZEIT.DAT1"_qs;
-    ASSERT_TRUE(Datei_verschluesseln_und_speichern(
-        {Suchzeile(u"Rute"_qs, u"Deutschland"_qs, {})}, datei, Schluessel1()));
+    ASSERT_TRUE(Datei_verschluesseln_und_speichern({Suchzeile(u"Rute"_qs, u"Deutschland"_qs, {})},
+                                                   datei, Schluessel1()));
     EXPECT_EQ(Eintraege(Einheiten_suchen(*Gebiete_laden(), auftrag, dateien)),
               QStringList{u"Rute - Deutschland"_qs});
 
