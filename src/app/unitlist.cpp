@@ -55,18 +55,25 @@ QString Einheitenhinweis(const TAusgabetextobject& e) {
 }
 
 Zeilenplan Zeilenplan_fuer(const QRect& zeile, const QFontMetrics& fm) {
-    // A result has at most 15 characters of these; the widest of them sets the column.
-    static constexpr QStringView Zeichen = u"0123456789,.-+E";
-    int zeichenbreite = 0;
-    for (const QChar c : Zeichen)
-        zeichenbreite = std::max(zeichenbreite, fm.horizontalAdvance(c));
+    // A result has at most 15 characters, in one of these two forms; with the widest
+    // digit in every place they set the column.
+    QChar ziffer = u'0';
+    for (char16_t c = u'1'; c <= u'9'; ++c)
+        if (fm.horizontalAdvance(QChar(c)) > fm.horizontalAdvance(ziffer))
+            ziffer = QChar(c);
+    QString wissenschaftlich = QStringLiteral("-0,000000E+0000");
+    QString festkomma = QStringLiteral("-0.000.000,0000");
+    wissenschaftlich.replace(u'0', ziffer);
+    festkomma.replace(u'0', ziffer);
+    const int ergebnisbreite =
+        std::max(fm.horizontalAdvance(wissenschaftlich), fm.horizontalAdvance(festkomma));
     const int luecke = fm.horizontalAdvance(u' ') * 2;
     const int left = zeile.left();
     const int right = zeile.left() + zeile.width(); // the first pixel after the row
     const int hoehe = zeile.height();
     const int ergebnisX = left + 5;
     const int nameX = std::max(left + static_cast<int>(std::lrint(zeile.width() / 3.0)),
-                               ergebnisX + 15 * zeichenbreite + luecke);
+                               ergebnisX + ergebnisbreite + luecke);
     const int flaggeX = right - 2 * hoehe;
     return {QRect(ergebnisX, zeile.top(), std::max(0, nameX - luecke - ergebnisX), hoehe),
             QRect(nameX, zeile.top(), std::max(0, flaggeX - nameX - 4), hoehe), flaggeX};
