@@ -13,6 +13,7 @@
 #include <QListWidget>
 #include <QPushButton>
 #include <QRadioButton>
+#include <QTimer>
 #include <QVBoxLayout>
 
 namespace talvero {
@@ -106,6 +107,9 @@ void TSuch_Dialog::showEvent(QShowEvent* event) {
     begriff_->setFocus();
     begriff_->selectAll();
     gehe_zu_->setEnabled(treffer_->count() > 0);
+    // Deriving the keys of every data file is the slow part of a first search: it is
+    // done while the user types.
+    QTimer::singleShot(0, this, [this] { sitzung_.Suche_vorbereiten(); });
 }
 
 void TSuch_Dialog::Suche_starten() {

@@ -8,6 +8,11 @@ Suchergebnis Sitzung::Suchen(const Suchauftrag& auftrag) {
     return Einheiten_suchen(gruppeninfos_, auftrag, suchdateien_);
 }
 
+void Sitzung::Suche_vorbereiten() {
+    for (const Typ_GruppenInfo& g : gruppeninfos_)
+        static_cast<void>(suchdateien_.Lesen(g.Dateiname));
+}
+
 namespace {
 
 const Typ_GruppenInfo* Gebiet_von(const std::vector<Typ_GruppenInfo>& gebiete,

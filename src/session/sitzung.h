@@ -108,6 +108,9 @@ public:
 
     // The unit search over every area's data file.
     Suchergebnis Suchen(const Suchauftrag& auftrag);
+    // Reads every area's data file ahead of a search, so that the search itself only
+    // has to see whether the files are unchanged.
+    void Suche_vorbereiten();
     // Whether a hit is hidden by its area's hidden list.
     bool In_Versteckliste(const TSuchobjekt& treffer) const;
     // The index of the hit's country in the full country list when it is hidden.
