@@ -4,6 +4,7 @@
 
 #include <QHBoxLayout>
 #include <QPushButton>
+#include <QScreen>
 #include <QTextBrowser>
 #include <QVBoxLayout>
 
@@ -59,6 +60,15 @@ Hilfefenster::Hilfefenster(QWidget* parent) : QWidget(parent, Qt::Window) {
 void Hilfefenster::Inhalt_zeigen() {
     if (browser_->source() != Inhaltsseite)
         browser_->setSource(Inhaltsseite);
+    if (!isVisible() && parentWidget()) {
+        // Beside the main window where the screen has room for it.
+        const QRect haupt = parentWidget()->frameGeometry();
+        const QScreen* bildschirm = parentWidget()->screen();
+        const QPoint rechts = haupt.topRight() + QPoint(8, 0);
+        if (bildschirm &&
+            bildschirm->availableGeometry().contains(QRect(rechts, frameGeometry().size()), true))
+            move(rechts);
+    }
     show();
     raise();
     activateWindow();

@@ -1,4 +1,5 @@
 #include "common/numbers.h"
+#include "database/countries.h"
 #include "database/textcodec.h"
 #include "shipped_db.h"
 
@@ -139,6 +140,16 @@ TEST_F(ShippedDatabaseTest, CountriesMatchTheCountryFile) {
     }
     for (const QString& c : used)
         EXPECT_TRUE(listed.contains(c)) << "not in the country file: " << qPrintable(c);
+}
+
+// The choice for technical use keeps the first three entries of the database's
+// countries: the unit groups that no technical user wants to lose lead the file.
+TEST_F(ShippedDatabaseTest, TechnicalUseKeepsTheUnitGroups) {
+    const auto [an, aus] =
+        Technische_Verwendung(Laenderlisten_aus_Zeilen(countries).Laender_in_Datenbank);
+    EXPECT_EQ(an, (QStringList{u"SI-Einheit"_qs, u"Internationale Einheit"_qs, u"Eigene Einheit"_qs,
+                               u"Deutschland"_qs, u"Großbritannien"_qs, u"USA"_qs}));
+    EXPECT_TRUE(aus.contains(u"Frankreich"_qs));
 }
 
 TEST(ShippedSourcesTest, SourcesAreWindows1252) {
