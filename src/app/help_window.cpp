@@ -60,7 +60,9 @@ Hilfefenster::Hilfefenster(QWidget* parent) : QWidget(parent, Qt::Window) {
 void Hilfefenster::Inhalt_zeigen() {
     if (browser_->source() != Inhaltsseite)
         browser_->setSource(Inhaltsseite);
-    if (!isVisible() && parentWidget()) {
+    const bool neu = !isVisible();
+    show();
+    if (neu && parentWidget()) {
         // Beside the main window where the screen has room for it.
         const QRect haupt = parentWidget()->frameGeometry();
         const QScreen* bildschirm = parentWidget()->screen();
@@ -69,7 +71,6 @@ void Hilfefenster::Inhalt_zeigen() {
             bildschirm->availableGeometry().contains(QRect(rechts, frameGeometry().size()), true))
             move(rechts);
     }
-    show();
     raise();
     activateWindow();
 }
