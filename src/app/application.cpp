@@ -1,17 +1,17 @@
 #include "app/application.h"
 
+#include "app/icons.h"
 #include "app/translations.h"
 
 #include <QApplication>
-#include <QIcon>
 
 namespace talvero {
 
 void Anwendung_einrichten(QApplication& app) {
     QApplication::setApplicationName(QStringLiteral("Talvero"));
     QApplication::setOrganizationName(QStringLiteral("Quellwerk"));
-    QApplication::setDesktopFileName(QStringLiteral("talvero"));
-    QApplication::setWindowIcon(QIcon(QStringLiteral(":/icons/talvero.svg")));
+    QApplication::setDesktopFileName(QStringLiteral("de.quellwerk.talvero"));
+    QApplication::setWindowIcon(Programmsymbol());
     Deutsche_Uebersetzung_installieren(app);
 }
 

@@ -67,8 +67,7 @@ bool TMyWindow::Zur_Einheit_springen(const TSuchobjekt& treffer) {
 }
 
 bool TMyWindow::Passwort_abfragen() {
-    // No editing password is kept yet: showing a unit again is not guarded.
-    return true;
+    return Passwortdialog().PasswortAbfrage_jn();
 }
 
 } // namespace talvero

@@ -8,6 +8,7 @@ int main(int argc, char* argv[]) {
     talvero::Anwendung_einrichten(app);
 
     talvero::TMyWindow window;
+    window.Starten();
     window.show();
     return app.exec();
 }
