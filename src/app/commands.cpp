@@ -145,7 +145,7 @@ std::unique_ptr<Befehle> Befehle_erzeugen(QMainWindow* window, QComboBox* gebiet
              {&b->buchstabiertafel, "Buchstabiertafel1", QStringLiteral("&Buchstabiertafel")},
              {&b->konfektion, "Konfektionsgroessen1", QStringLiteral("&Konfektionsgrößen")},
              {&b->naehrwerte, "Naehrwerttabelle1", QStringLiteral("&Nährwerttabelle")}})
-        *ziel = Spaeter_da(Eintrag(info, name, text));
+        *ziel = Eintrag(info, name, text);
     b->kalender =
         Eintrag(info, "ImmerwaehrenderKalender1", QStringLiteral("&Immerwährender Kalender"),
                 QStringLiteral("Wochentag eines Datums und bewegliche "

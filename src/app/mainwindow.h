@@ -2,18 +2,29 @@
 
 #include "app/area_dialog.h"
 #include "app/calendar_dialog.h"
+#include "app/charmap_dialog.h"
+#include "app/clothing_dialog.h"
+#include "app/constants_dialog.h"
+#include "app/dialling_dialog.h"
 #include "app/dialogs.h"
+#include "app/elements_dialog.h"
 #include "app/factor_dialog.h"
 #include "app/figure_dialog.h"
 #include "app/flags.h"
+#include "app/misc_dialog.h"
 #include "app/molar_mass_dialog.h"
+#include "app/nutrition_dialog.h"
 #include "app/own_unit_dialog.h"
 #include "app/password_dialog.h"
+#include "app/prefixes_dialog.h"
 #include "app/solid_dialog.h"
+#include "app/spelling_dialog.h"
+#include "app/substances_dialog.h"
 #include "session/sitzung.h"
 
 #include <QMainWindow>
 #include <memory>
+#include <optional>
 #include <vector>
 
 class QComboBox;
@@ -40,7 +51,8 @@ public:
     explicit TMyWindow(QWidget* parent = nullptr);
     ~TMyWindow() override;
 
-    // The start-up sequence; runs once when the window is first shown.
+    // The start-up sequence: fills the window; runs once, before the window is first
+    // shown (or when it is shown). Its messages are shown once the window stands.
     void Starten();
     // Loads the area selected in the area box.
     void Gebiet_wechseln();
@@ -71,6 +83,16 @@ public:
     void Einheiten_Loeschen();
     void Gebiet_einfuegen();
     void Gebiet_loeschen();
+    void Stoffdaten_zeigen();
+    void Elemente_zeigen();
+    void Diverse_Daten_zeigen();
+    void Naehrwerte_zeigen();
+    void Vorwahlen_zeigen();
+    void Vorsatzzeichen_zeigen();
+    void Konstanten_zeigen();
+    void Zeichentabellen_zeigen();
+    void Buchstabiertafel_zeigen();
+    void Konfektion_zeigen();
 
     // The state, for the dialogs and for tests.
     Sitzung& sitzung() { return sitzung_; }
@@ -96,6 +118,16 @@ public:
     TFaktor_aendern_Weltzeit& Weltzeit_Faktordialog() { return Dialog(weltzeit_faktordialog_); }
     TGebietNeuDlg& Gebiet_neu_Dialog() { return Dialog(gebiet_neu_); }
     TGebietLoeschenDlg& Gebiet_loeschen_Dialog() { return Dialog(gebiet_loeschen_); }
+    TStoffdatenDlg& Stoffdatendialog() { return Dialog(stoffdatendialog_); }
+    TElementeDlg& Elementedialog() { return Dialog(elementedialog_); }
+    TDivDatenDlg& Diverse_Daten_Dialog() { return Dialog(diverse_daten_dialog_); }
+    TNaehrwertDlg& Naehrwertdialog() { return Dialog(naehrwertdialog_); }
+    TAuslandsvorwahlDlg& Vorwahldialog() { return Dialog(vorwahldialog_); }
+    TVorsatzzeichen& Vorsatzdialog() { return Dialog(vorsatzdialog_); }
+    TPhysKonstDlg& Konstantendialog() { return Dialog(konstantendialog_); }
+    TANSIASCII_TabelleDlg& Zeichentabellendialog() { return Dialog(zeichentabellendialog_); }
+    TBuchstabiertafelDlg& Buchstabiertafeldialog() { return Dialog(buchstabiertafeldialog_); }
+    TKonfektionDlg& Konfektionsdialog() { return Dialog(konfektionsdialog_); }
 
 protected:
     void showEvent(QShowEvent* event) override;
@@ -111,6 +143,7 @@ private:
     }
 
     void Oberflaeche_aufbauen();
+    void Nach_dem_Start();
     void Befehle_verbinden();
     void Fensterplatz_setzen(const Einstellungen& e);
     void Einstellungen_schreiben();
@@ -138,7 +171,9 @@ private:
 
     Sitzung sitzung_;
     double aufloesungsfaktor_ = 1.02;
-    bool gezeigt_ = false;
+    bool gestartet_ = false;
+    // Messages held back until the window is on the screen.
+    std::optional<std::vector<Meldung>> zurueckgehalten_;
     bool fuellt_ = false; // the list is being refilled: no click handling
     Flaggenspeicher flaggen_;
 
@@ -173,6 +208,16 @@ private:
     TFaktor_aendern_Weltzeit* weltzeit_faktordialog_ = nullptr;
     TGebietNeuDlg* gebiet_neu_ = nullptr;
     TGebietLoeschenDlg* gebiet_loeschen_ = nullptr;
+    TStoffdatenDlg* stoffdatendialog_ = nullptr;
+    TElementeDlg* elementedialog_ = nullptr;
+    TDivDatenDlg* diverse_daten_dialog_ = nullptr;
+    TNaehrwertDlg* naehrwertdialog_ = nullptr;
+    TAuslandsvorwahlDlg* vorwahldialog_ = nullptr;
+    TVorsatzzeichen* vorsatzdialog_ = nullptr;
+    TPhysKonstDlg* konstantendialog_ = nullptr;
+    TANSIASCII_TabelleDlg* zeichentabellendialog_ = nullptr;
+    TBuchstabiertafelDlg* buchstabiertafeldialog_ = nullptr;
+    TKonfektionDlg* konfektionsdialog_ = nullptr;
 };
 
 } // namespace talvero

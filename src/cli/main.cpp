@@ -1,5 +1,6 @@
 #include "cli/commands.h"
 
+#include "common/version.h"
 #include "database/seed.h"
 
 #include <QCoreApplication>
@@ -76,6 +77,14 @@ int main(int argc, char* argv[]) {
             args.first() == u"--data-root" ? "TALVERO_DATA_ROOT" : "TALVERO_PROGRAM_DIR";
         qputenv(var.constData(), QFile::encodeName(QDir(args.at(1)).absolutePath()));
         args.remove(0, 2);
+    }
+    if (args.size() == 1 && args.first() == u"--version") {
+        out << QStringLiteral("talvero-cli ") << QString::fromUtf16(Versionstext) << '\n';
+        return Erfolg;
+    }
+    if (args.size() == 1 && (args.first() == u"--help" || args.first() == u"-h")) {
+        out << kUsage;
+        return Erfolg;
     }
     if (args.isEmpty()) {
         err << kUsage;
