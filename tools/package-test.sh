@@ -32,7 +32,8 @@ trap '$sudo env DEBIAN_FRONTEND=noninteractive apt-get remove -y -qq talvero >/d
 /usr/bin/talvero-cli --data-root "$scratch/data" areas | grep -q "^Länge	LAENGE	Meter$"
 /usr/bin/talvero-cli --data-root "$scratch/data" convert Länge Meter 1 | grep -q "^Zentimeter	"
 
-# An installation without an editing password: the first start then asks for none.
+# An own unit through the installed command line; the editing password is chosen first,
+# so that no first-start question stands in front of the window below either.
 /usr/bin/talvero-cli --data-root "$scratch/data" password set
 /usr/bin/talvero-cli --data-root "$scratch/data" unit add Länge Testelle 0,6
 /usr/bin/talvero-cli --data-root "$scratch/data" units Länge | grep -q "^Testelle	"

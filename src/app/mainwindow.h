@@ -77,12 +77,6 @@ public:
     void Molmasse_zeigen();
     void Flaechen_zeigen();
     void Koerper_zeigen();
-    // Editing the unit database, each guarded by the editing password.
-    void Eigene_Einheit_einfuegen();
-    void Faktor_aendern();
-    void Einheiten_Loeschen();
-    void Gebiet_einfuegen();
-    void Gebiet_loeschen();
     void Stoffdaten_zeigen();
     void Elemente_zeigen();
     void Diverse_Daten_zeigen();
@@ -93,6 +87,12 @@ public:
     void Zeichentabellen_zeigen();
     void Buchstabiertafel_zeigen();
     void Konfektion_zeigen();
+    // Editing the unit database, each guarded by the editing password.
+    void Eigene_Einheit_einfuegen();
+    void Faktor_aendern();
+    void Einheiten_Loeschen();
+    void Gebiet_einfuegen();
+    void Gebiet_loeschen();
 
     // The state, for the dialogs and for tests.
     Sitzung& sitzung() { return sitzung_; }
@@ -109,15 +109,6 @@ public:
     TMolmasseDlg& Molmassedialog() { return Dialog(molmassedialog_); }
     TFlaechen_Berechnung_Dlg& Flaechendialog() { return Dialog(flaechendialog_); }
     TKoerper_Berechnung_DlgN& Koerperdialog() { return Dialog(koerperdialog_); }
-    // The editing password query; every guarded command runs it first.
-    TPasswordDlg& Passwortdialog() { return Dialog(passwortdialog_); }
-    TPasswortErzeugungDlg& Passworterzeugungsdialog() { return Dialog(passworterzeugung_); }
-    TDlg_eigene_einfuegen& Eigene_Einheit_Dialog() { return Dialog(eigene_einheit_); }
-    TDlg_eigene_einfuegen_WZ& Eigene_Weltzeit_Dialog() { return Dialog(eigene_weltzeit_); }
-    TFaktor_aendern& Faktordialog() { return Dialog(faktordialog_); }
-    TFaktor_aendern_Weltzeit& Weltzeit_Faktordialog() { return Dialog(weltzeit_faktordialog_); }
-    TGebietNeuDlg& Gebiet_neu_Dialog() { return Dialog(gebiet_neu_); }
-    TGebietLoeschenDlg& Gebiet_loeschen_Dialog() { return Dialog(gebiet_loeschen_); }
     TStoffdatenDlg& Stoffdatendialog() { return Dialog(stoffdatendialog_); }
     TElementeDlg& Elementedialog() { return Dialog(elementedialog_); }
     TDivDatenDlg& Diverse_Daten_Dialog() { return Dialog(diverse_daten_dialog_); }
@@ -128,6 +119,15 @@ public:
     TANSIASCII_TabelleDlg& Zeichentabellendialog() { return Dialog(zeichentabellendialog_); }
     TBuchstabiertafelDlg& Buchstabiertafeldialog() { return Dialog(buchstabiertafeldialog_); }
     TKonfektionDlg& Konfektionsdialog() { return Dialog(konfektionsdialog_); }
+    // The editing password query; every guarded command runs it first.
+    TPasswordDlg& Passwortdialog() { return Dialog(passwortdialog_); }
+    TPasswortErzeugungDlg& Passworterzeugungsdialog() { return Dialog(passworterzeugung_); }
+    TDlg_eigene_einfuegen& Eigene_Einheit_Dialog() { return Dialog(eigene_einheit_); }
+    TDlg_eigene_einfuegen_WZ& Eigene_Weltzeit_Dialog() { return Dialog(eigene_weltzeit_); }
+    TFaktor_aendern& Faktordialog() { return Dialog(faktordialog_); }
+    TFaktor_aendern_Weltzeit& Weltzeit_Faktordialog() { return Dialog(weltzeit_faktordialog_); }
+    TGebietNeuDlg& Gebiet_neu_Dialog() { return Dialog(gebiet_neu_); }
+    TGebietLoeschenDlg& Gebiet_loeschen_Dialog() { return Dialog(gebiet_loeschen_); }
 
 protected:
     void showEvent(QShowEvent* event) override;
@@ -200,14 +200,6 @@ private:
     TMolmasseDlg* molmassedialog_ = nullptr;
     TFlaechen_Berechnung_Dlg* flaechendialog_ = nullptr;
     TKoerper_Berechnung_DlgN* koerperdialog_ = nullptr;
-    TPasswordDlg* passwortdialog_ = nullptr;
-    TPasswortErzeugungDlg* passworterzeugung_ = nullptr;
-    TDlg_eigene_einfuegen* eigene_einheit_ = nullptr;
-    TDlg_eigene_einfuegen_WZ* eigene_weltzeit_ = nullptr;
-    TFaktor_aendern* faktordialog_ = nullptr;
-    TFaktor_aendern_Weltzeit* weltzeit_faktordialog_ = nullptr;
-    TGebietNeuDlg* gebiet_neu_ = nullptr;
-    TGebietLoeschenDlg* gebiet_loeschen_ = nullptr;
     TStoffdatenDlg* stoffdatendialog_ = nullptr;
     TElementeDlg* elementedialog_ = nullptr;
     TDivDatenDlg* diverse_daten_dialog_ = nullptr;
@@ -218,6 +210,14 @@ private:
     TANSIASCII_TabelleDlg* zeichentabellendialog_ = nullptr;
     TBuchstabiertafelDlg* buchstabiertafeldialog_ = nullptr;
     TKonfektionDlg* konfektionsdialog_ = nullptr;
+    TPasswordDlg* passwortdialog_ = nullptr;
+    TPasswortErzeugungDlg* passworterzeugung_ = nullptr;
+    TDlg_eigene_einfuegen* eigene_einheit_ = nullptr;
+    TDlg_eigene_einfuegen_WZ* eigene_weltzeit_ = nullptr;
+    TFaktor_aendern* faktordialog_ = nullptr;
+    TFaktor_aendern_Weltzeit* weltzeit_faktordialog_ = nullptr;
+    TGebietNeuDlg* gebiet_neu_ = nullptr;
+    TGebietLoeschenDlg* gebiet_loeschen_ = nullptr;
 };
 
 } // namespace talvero

@@ -1,10 +1,19 @@
 #include "rates/rates_import.h"
 
 #include "common/numbers.h"
+#include "database/areatable.h"
+#include "database/atomicfile.h"
+#include "database/datafile.h"
+#include "database/folders.h"
+#include "database/keys.h"
 #include "database/records.h"
 #include "database/tokens.h"
 
+#include <QDir>
+#include <QFile>
+#include <QFileInfo>
 #include <QRegularExpression>
+#include <algorithm>
 #include <cmath>
 #include <set>
 
@@ -120,6 +129,36 @@ Kursuebernahme Kurse_uebernehmen(const QStringList& zeilen, const Referenzkurse&
     for (const auto& [code, kurs] : kurse.Kurse)
         if (!mit_Einheit.contains(code))
             u.Ohne_Einheit << code;
+    return u;
+}
+
+std::expected<Kursuebernahme, QString> Wechselkurse_importieren(const QString& kursdatei) {
+    QFile datei(kursdatei);
+    if (!QFileInfo(kursdatei).isFile() || !datei.open(QIODevice::ReadOnly))
+        return std::unexpected(QStringLiteral("Die Datei \"%1\" konnte nicht gelesen werden.")
+                                   .arg(QDir::toNativeSeparators(kursdatei)));
+    // One byte more than a rates file may have tells a too large file from a full one.
+    const auto kurse = Kursdatei_lesen(datei.read(Kursdatei_Hoechstgroesse + 1));
+    if (!kurse)
+        return std::unexpected(kurse.error());
+
+    const Datenordner_Sperre sperre(Datenordner());
+    if (!sperre.gesperrt())
+        return std::unexpected(Datenordner_Sperre::Meldungstext());
+    const auto gebiete = Gebiete_laden();
+    if (!gebiete)
+        return std::unexpected(gebiete.error());
+    const auto gebiet = std::ranges::find(*gebiete, u"Währungen"_qs, &Typ_GruppenInfo::Gebietname);
+    if (gebiet == gebiete->end())
+        return std::unexpected(QStringLiteral("Das Gebiet \"Währungen\" gibt es nicht."));
+    const auto zeilen = Datendatei_lesen(gebiet->Dateiname);
+    if (!zeilen)
+        return std::unexpected(zeilen.error());
+    Kursuebernahme u = Kurse_uebernehmen(*zeilen, *kurse);
+    const auto geschrieben = Datei_verschluesseln_und_speichern(
+        u.Zeilen, Datenordner_Datei(gebiet->Dateiname + Datendatei_Endung()), Schluessel1());
+    if (!geschrieben)
+        return std::unexpected(geschrieben.error());
     return u;
 }
 

@@ -24,6 +24,13 @@ struct Kursuebernahme {
 // the file keeps its rate and date.
 Kursuebernahme Kurse_uebernehmen(const QStringList& zeilen, const Referenzkurse& kurse);
 
+// Takes the rates of a rates file into the area "Währungen" of the data folder: the file
+// is read, then the currency file is read, changed and written back under the
+// data-folder lock in one go. A file that is no rates file, a missing area or a failed
+// read or write refuses the whole import with a German message and changes nothing.
+// The caller has asked for the editing password.
+std::expected<Kursuebernahme, QString> Wechselkurse_importieren(const QString& kursdatei);
+
 // The one message that sums an import up.
 QString Kursuebernahme_Meldung(const Kursuebernahme& u);
 

@@ -11,9 +11,6 @@
 namespace talvero {
 namespace {
 
-// A history CSV of every day since 1999 unpacks to a few megabytes.
-constexpr qint64 Hoechstgroesse = 64 * 1024 * 1024;
-
 QString Keine_Kursdatei() {
     return QStringLiteral("Die Datei ist keine Kursdatei der Europäischen Zentralbank (erwartet "
                           "wird die tägliche XML- oder CSV-Datei, die CSV-Datei der Kurshistorie "
@@ -139,10 +136,10 @@ std::expected<Referenzkurse, QString> Csv_lesen(const QByteArray& inhalt) {
 } // namespace
 
 std::expected<Referenzkurse, QString> Kursdatei_lesen(const QByteArray& inhalt) {
-    if (inhalt.size() > Hoechstgroesse)
+    if (inhalt.size() > Kursdatei_Hoechstgroesse)
         return std::unexpected(QStringLiteral("Die Datei ist zu groß für eine Kursdatei."));
     if (Ist_Zip(inhalt)) {
-        const auto csv = Csv_aus_Zip(inhalt, Hoechstgroesse);
+        const auto csv = Csv_aus_Zip(inhalt, Kursdatei_Hoechstgroesse);
         if (!csv)
             return std::unexpected(csv.error());
         return Csv_lesen(*csv);

@@ -14,6 +14,9 @@ struct Referenzkurse {
     std::map<QString, long double> Kurse;
 };
 
+// The largest rates file read (a history of every day since 1999 is a few megabytes).
+inline constexpr qint64 Kursdatei_Hoechstgroesse = 64 * 1024 * 1024;
+
 // Reads a rates file as the European Central Bank publishes it: the daily XML, the
 // daily CSV, the history CSV (the newest day is taken; "N/A" means no rate that day)
 // or either CSV inside its zip file. Anything else, a rate that is not a positive

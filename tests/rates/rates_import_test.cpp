@@ -1,6 +1,13 @@
+#include "database/areatable.h"
 #include "database/records.h"
 #include "database/tokens.h"
 #include "rates/rates_import.h"
+#include "test_env.h"
+
+#include <QDir>
+#include <QFile>
+#include <QFileInfo>
+#include <QTemporaryDir>
 
 #include <gtest/gtest.h>
 
@@ -66,6 +73,52 @@ TEST(RatesImport, SetsRatesDatesAndTextsAndLeavesFixedOnesAlone) {
                                    u"aus der Datei, 1 daraus abgeleitete Kurse."_qs))
         << qPrintable(meldung);
     EXPECT_TRUE(meldung.endsWith(u"ohne Einheit in Talvero: JPY, ZZZ."_qs)) << qPrintable(meldung);
+}
+
+} // namespace
+
+namespace {
+
+QByteArray Ordnerinhalt(const QString& ordner) {
+    QByteArray alles;
+    for (const QFileInfo& f : QDir(ordner).entryInfoList(QDir::Files, QDir::Name)) {
+        QFile d(f.filePath());
+        d.open(QIODevice::ReadOnly);
+        alles += f.fileName().toUtf8() + '\0' + d.readAll();
+    }
+    return alles;
+}
+
+// The locked import into the data folder, and a refused one that changes nothing.
+TEST(RatesImport, IntoTheDataFolderOrNotAtAll) {
+    talvero::test::Testumgebung env;
+    env.Datenordner_schreiben(
+        {u"Länge\tLAENGE\tMeter"_qs, u"Währungen\tWAEHRUNG\tEuro"_qs}, {u"*"_qs, u"*"_qs},
+        {{u"LAENGE"_qs, {u"j\tn\t\t1\tSI-Einheit\t1\tm\tMeter\t1"_qs}},
+         {u"WAEHRUNG"_qs,
+          {Zeile(u"EUR"_qs, u"Euro"_qs, u"1"_qs, u"Bezugswährung"_qs),
+           Zeile(u"USD"_qs, u"US-Dollar"_qs, u"0.9"_qs, u"04.01.1999 (EZB-Referenzkurs)"_qs)}}});
+    const QString fixtures = QStringLiteral(TALVERO_FIXTURES "/rates/");
+    const QByteArray vorher = Ordnerinhalt(env.datenordner());
+
+    QTemporaryDir tmp;
+    QFile kaputt(tmp.filePath(u"kaputt.csv"_qs));
+    kaputt.open(QIODevice::WriteOnly);
+    kaputt.write("Date,USD,\n2025-05-09,-1,\n");
+    kaputt.close();
+    for (const QString& datei : {tmp.filePath(u"kaputt.csv"_qs), tmp.filePath(u"fehlt.csv"_qs)}) {
+        const auto r = Wechselkurse_importieren(datei);
+        ASSERT_FALSE(r.has_value()) << qPrintable(datei);
+        EXPECT_EQ(Ordnerinhalt(env.datenordner()), vorher) << qPrintable(datei);
+    }
+
+    const auto r = Wechselkurse_importieren(fixtures + u"eurofxref-hist.zip"_qs);
+    ASSERT_TRUE(r.has_value()) << qPrintable(r.error());
+    const auto zeilen = Datendatei_lesen(u"WAEHRUNG"_qs);
+    ASSERT_TRUE(zeilen.has_value());
+    EXPECT_EQ(Feld(zeilen->at(1), 9), u"0.888730892285816"_qs);
+    EXPECT_EQ(Feld(zeilen->at(1), 11), u"09.05.2025 (EZB-Referenzkurs)"_qs);
+    EXPECT_EQ(r->Uebernommen, 1);
 }
 
 } // namespace
