@@ -61,8 +61,8 @@ Elementliste Elemente_aus_Zeilen(const QStringList& Zeilen) {
 }
 
 std::expected<Elementliste, QString> Elemente_laden() {
-    const auto zeilen =
-        Datei_oeffnen_und_entschluesseln(Programmordner_Datei(Elementdatei_Name()), Schluessel1());
+    const auto zeilen = Datei_oeffnen_und_entschluesseln(Programmordner_Datei(Elementdatei_Name()),
+                                                         Schluessel1(), Dateiart::Referenzdatei);
     if (!zeilen)
         return std::unexpected(zeilen.error());
     return Elemente_aus_Zeilen(*zeilen);

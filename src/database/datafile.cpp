@@ -19,17 +19,23 @@ QString Kryptofehler(const QString& Dateiname) {
 
 std::expected<QStringList, QString> Datei_oeffnen_und_entschluesseln(const QString& Dateiname,
                                                                      const QString& Schluessel) {
-    const auto bytes = Datei_lesen(Dateiname);
+    return Datei_oeffnen_und_entschluesseln(Dateiname, Schluessel, Dateiart::Datendatei);
+}
+
+std::expected<QStringList, QString> Datei_oeffnen_und_entschluesseln(const QString& Dateiname,
+                                                                     const QString& Schluessel,
+                                                                     Dateiart art) {
+    auto bytes = Datei_lesen(Dateiname, art);
     if (!bytes)
         return std::unexpected(bytes.error());
-    const auto plain = container::entschluesseln(*bytes, toAnsi(Schluessel));
-    if (!plain && plain.error() == container::Fehler::Bibliothek)
+    const auto opened = container::entschluesseln_vor_Ort(*bytes, toAnsi(Schluessel));
+    if (!opened && opened.error() == container::Fehler::Bibliothek)
         return std::unexpected(Kryptofehler(Dateiname));
-    if (!plain)
+    if (!opened)
         return std::unexpected(
             QStringLiteral("Die Datei \"%1\" ist beschädigt oder keine Talvero-Datendatei.")
                 .arg(QDir::toNativeSeparators(Dateiname)));
-    return Textzeilen_lesen(*plain);
+    return Textzeilen_lesen_und_freigeben(std::move(*bytes));
 }
 
 std::expected<void, QString> Datei_verschluesseln_und_speichern(const QStringList& SourceList,
