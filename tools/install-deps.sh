@@ -6,6 +6,7 @@ packages=(
     qt6-base-dev qt6-base-dev-tools qt6-svg-dev qt6-translations-l10n libgl-dev
     libssl-dev libgtest-dev libgmock-dev libbenchmark-dev
     iso-flags-svg units xvfb xauth clang-format
+    clang-16 libclang-rt-16-dev
 )
 missing=()
 for p in "${packages[@]}"; do

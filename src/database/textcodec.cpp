@@ -155,14 +155,19 @@ QString ansiKuerzen(QStringView text, qsizetype maxLength) {
 }
 
 QStringList Textzeilen_lesen(QByteArrayView bytes) {
-    if (bytes.startsWith("\xEF\xBB\xBF"))
-        return splitLines(QString::fromUtf8(bytes.sliced(3)));
+    // The mark that selects the encoding is dropped, a second one is text; a sequence
+    // cut off at the end becomes a replacement character.
+    constexpr auto keep = QStringDecoder::Flag::ConvertInitialBom | QStringDecoder::Flag::Stateless;
+    if (bytes.startsWith("\xEF\xBB\xBF")) {
+        QStringDecoder dec(QStringDecoder::Utf8, keep);
+        return splitLines(dec(bytes.sliced(3)));
+    }
     if (bytes.startsWith("\xFF\xFE")) {
-        QStringDecoder dec(QStringDecoder::Utf16LE);
+        QStringDecoder dec(QStringDecoder::Utf16LE, keep);
         return splitLines(dec(bytes.sliced(2)));
     }
     if (bytes.startsWith("\xFE\xFF")) {
-        QStringDecoder dec(QStringDecoder::Utf16BE);
+        QStringDecoder dec(QStringDecoder::Utf16BE, keep);
         return splitLines(dec(bytes.sliced(2)));
     }
     return splitLines(fromAnsi(bytes));
@@ -172,7 +177,13 @@ QStringList Textzeilen_lesen_und_freigeben(QByteArray bytes) {
     if (bytes.startsWith("\xFF\xFE") || bytes.startsWith("\xFE\xFF"))
         return Textzeilen_lesen(bytes);
     if (bytes.startsWith("\xEF\xBB\xBF"))
-        return linesFromEnd(bytes, 3, [](QByteArrayView line) { return QString::fromUtf8(line); });
+        // Only the text's own mark is dropped; one at the start of a later line stays.
+        return linesFromEnd(bytes, 3, [](QByteArrayView line) {
+            QStringDecoder decoder(QStringDecoder::Utf8,
+                                   QStringDecoder::Flag::Stateless |
+                                       QStringDecoder::Flag::ConvertInitialBom);
+            return QString(decoder(line));
+        });
     return linesFromEnd(bytes, 0, [](QByteArrayView line) { return fromAnsi(line); });
 }
 
@@ -187,7 +198,9 @@ std::expected<QStringList, Zeilenfehler> Utf8_Zeilen_lesen(QByteArrayView bytes)
         const QList<QByteArrayView> raw = byteLines(bytes);
         lines.reserve(raw.size());
         for (qsizetype i = 0; i < raw.size(); ++i) {
-            QStringDecoder decoder(QStringDecoder::Utf8, QStringDecoder::Flag::Stateless);
+            QStringDecoder decoder(QStringDecoder::Utf8,
+                                   QStringDecoder::Flag::Stateless |
+                                       QStringDecoder::Flag::ConvertInitialBom);
             QString line = decoder(raw[i]);
             if (decoder.hasError())
                 return std::unexpected(Zeilenfehler{i + 1, {}});

@@ -62,6 +62,20 @@ INSTANTIATE_TEST_SUITE_P(
                     Zerlegung{"Utf8", "\xEF\xBB\xBFL\xC3\xA4nge\r\nx", {u"Länge"_qs, u"x"_qs}},
                     Zerlegung{"NurMarke", "\xEF\xBB\xBF", {}},
                     Zerlegung{"MarkeUndUmbruch", "\xEF\xBB\xBF\n", {u""_qs}},
+                    // A mark at the start of a later line is a character of that line.
+                    Zerlegung{"ZweiMarken",
+                              "\xEF\xBB\xBF\xEF\xBB\xBF"
+                              "d",
+                              {u"\uFEFFd"_qs}},
+                    Zerlegung{"AbgeschnittenAmEnde",
+                              "\xEF\xBB\xBF"
+                              "a\xEB",
+                              {u"a\uFFFD"_qs}},
+                    Zerlegung{"MarkeInZeile",
+                              "\xEF\xBB\xBF"
+                              "a\n\xEF\xBB\xBF"
+                              "b",
+                              {u"a"_qs, u"\uFEFFb"_qs}},
                     Zerlegung{"Utf16", QByteArray("\xFF\xFEL\0\xE4\0\n\0", 8), {u"Lä"_qs}}),
     [](const testing::TestParamInfo<Zerlegung>& i) { return std::string(i.param.name); });
 
@@ -112,6 +126,10 @@ INSTANTIATE_TEST_SUITE_P(Faelle, StrictUtf8Test,
                                          Utf8Fall{"Ueberlang", "\xC0\xAF", 1, {}},
                                          Utf8Fall{"Surrogat", "a\n\xED\xA0\x80", 2, {}},
                                          Utf8Fall{"Pfeil", "a\n\xE2\x86\x92", 2, u"→"_qs},
+                                         Utf8Fall{"MarkeInZeile",
+                                                  "a\n\xEF\xBB\xBF"
+                                                  "b",
+                                                  2, u"\uFEFF"_qs},
                                          Utf8Fall{"Emoji", "\xF0\x9F\x98\x80", 1, u"😀"_qs},
                                          Utf8Fall{"Utf16Pfeil",
                                                   QByteArray("\xFF\xFE"
