@@ -4,8 +4,9 @@ set -euo pipefail
 packages=(
     build-essential cmake ninja-build pkg-config
     qt6-base-dev qt6-base-dev-tools qt6-svg-dev qt6-translations-l10n libgl-dev
-    libssl-dev libgtest-dev libgmock-dev libbenchmark-dev
+    libssl-dev libzip-dev libgtest-dev libgmock-dev libbenchmark-dev
     iso-flags-svg units xvfb xauth clang-format
+    appstream desktop-file-utils xdotool man-db
     clang-16 libclang-rt-16-dev
 )
 missing=()

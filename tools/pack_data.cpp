@@ -55,13 +55,13 @@ int main(int argc, char* argv[]) {
         else if (f.fileName() == u"Gebiet.txt")
             check(Textdatei_schreiben(lines, defaults.filePath(QStringLiteral("Gebiet.nfo1"))));
         else if (f.suffix() == u"tsv")
-            check(Datei_verschluesseln_und_speichern(
+            check(Datei_reproduzierbar_verschluesseln_und_speichern(
                 lines, defaults.filePath(f.completeBaseName() + QStringLiteral(".DAT1")),
                 Schluessel1()));
     }
     const QDir references(source.filePath(QStringLiteral("program")));
     for (const QFileInfo& f : references.entryInfoList({QStringLiteral("*.tsv")}, QDir::Files))
-        check(Datei_verschluesseln_und_speichern(
+        check(Datei_reproduzierbar_verschluesseln_und_speichern(
             readUtf8Lines(f.filePath()),
             program.filePath(f.completeBaseName() + QStringLiteral(".NFO1")), Schluessel1()));
     return 0;

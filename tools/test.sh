@@ -5,5 +5,6 @@ top=$(cd "$(dirname "$0")/.." && pwd)
 "$top/tools/install-deps.sh"
 "$top/tools/check-format.sh"
 "$top/tools/build.sh"
+"$top/tools/package-test.sh"
 cd "${TALVERO_BUILD_DIR:-$top/build}"
 QT_QPA_PLATFORM=offscreen ctest --output-on-failure -j2

@@ -83,12 +83,12 @@ std::unique_ptr<Befehle> Befehle_erzeugen(QMainWindow* window, QComboBox* gebiet
                                                  QStringLiteral("Einheit(en) &einblenden..."),
                                                  QStringLiteral("Einheit(en) einblenden")));
     b->einheiten_loeschen =
-        Spaeter_da(Eintrag(einheit, "Einheitenloeschen1", QStringLiteral("Einheit(en) &löschen")));
+        Eintrag(einheit, "Einheitenloeschen1", QStringLiteral("Einheit(en) &löschen"));
     einheit->addSeparator();
-    b->eigene_einheit = Spaeter_da(
-        Eintrag(einheit, "EigeneEinheiteinfuegen1", QStringLiteral("Ei&gene Einheit einfügen...")));
-    b->faktor_aendern = Spaeter_da(Eintrag(einheit, "Umrechnungsfaktoraendern1",
-                                           QStringLiteral("&Umrechnungsfaktor ändern...")));
+    b->eigene_einheit =
+        Eintrag(einheit, "EigeneEinheiteinfuegen1", QStringLiteral("Ei&gene Einheit einfügen..."));
+    b->faktor_aendern = Eintrag(einheit, "Umrechnungsfaktoraendern1",
+                                QStringLiteral("&Umrechnungsfaktor ändern..."));
     einheit->addSeparator();
     b->einheiten_suchen =
         Spaeter_da(Eintrag(einheit, "Einheitensuchen1", QStringLiteral("Einheiten s&uchen"),
@@ -98,10 +98,10 @@ std::unique_ptr<Befehle> Befehle_erzeugen(QMainWindow* window, QComboBox* gebiet
                 QStringLiteral("Informationen zur Einheit"));
 
     QMenu* gebiet = bar->addMenu(QStringLiteral("&Gebiet"));
-    b->gebiet_einfuegen = Spaeter_da(
-        Eintrag(gebiet, "NeuesGebieteinfuegen1", QStringLiteral("Neues Gebiet &einfügen...")));
-    b->gebiet_loeschen = Spaeter_da(Eintrag(gebiet, "VorhandenesGebietloeschen1",
-                                            QStringLiteral("Vorhandenes Gebiet &löschen...")));
+    b->gebiet_einfuegen =
+        Eintrag(gebiet, "NeuesGebieteinfuegen1", QStringLiteral("Neues Gebiet &einfügen..."));
+    b->gebiet_loeschen = Eintrag(gebiet, "VorhandenesGebietloeschen1",
+                                 QStringLiteral("Vorhandenes Gebiet &löschen..."));
     gebiet->addSeparator();
     b->gebietsinfo =
         Eintrag(gebiet, "InformationenzumGebiet1", QStringLiteral("&Informationen zum Gebiet"),
@@ -145,7 +145,7 @@ std::unique_ptr<Befehle> Befehle_erzeugen(QMainWindow* window, QComboBox* gebiet
              {&b->buchstabiertafel, "Buchstabiertafel1", QStringLiteral("&Buchstabiertafel")},
              {&b->konfektion, "Konfektionsgroessen1", QStringLiteral("&Konfektionsgrößen")},
              {&b->naehrwerte, "Naehrwerttabelle1", QStringLiteral("&Nährwerttabelle")}})
-        *ziel = Spaeter_da(Eintrag(info, name, text));
+        *ziel = Eintrag(info, name, text);
     b->kalender =
         Eintrag(info, "ImmerwaehrenderKalender1", QStringLiteral("&Immerwährender Kalender"),
                 QStringLiteral("Wochentag eines Datums und bewegliche "

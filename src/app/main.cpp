@@ -1,3 +1,4 @@
+#include "app/icons.h"
 #include "app/mainwindow.h"
 #include "app/translations.h"
 
@@ -8,11 +9,12 @@ int main(int argc, char* argv[]) {
     QApplication::setApplicationName(QStringLiteral("Talvero"));
     QApplication::setApplicationDisplayName(QStringLiteral("Talvero"));
     QApplication::setOrganizationName(QStringLiteral("Quellwerk"));
-    QApplication::setDesktopFileName(QStringLiteral("talvero"));
-    QApplication::setWindowIcon(QIcon(QStringLiteral(":/icons/talvero.svg")));
+    QApplication::setDesktopFileName(QStringLiteral("de.quellwerk.talvero"));
+    QApplication::setWindowIcon(talvero::Programmsymbol());
     talvero::Deutsche_Uebersetzung_installieren(app);
 
     talvero::TMyWindow window;
+    window.Starten();
     window.show();
     return app.exec();
 }

@@ -4,6 +4,7 @@
 #include "app/commands.h"
 #include "app/dialogs.h"
 #include "app/headline.h"
+#include "app/icons.h"
 #include "app/infopanel.h"
 #include "app/messages.h"
 #include "app/naming.h"
@@ -36,11 +37,10 @@ namespace {
 constexpr double Entwurfsbreite = 585;
 constexpr double Entwurfshoehe = 620;
 
-QToolButton* Kleiner_Knopf(QWidget* parent, const char* name, const QString& hinweis,
-                           QStyle::StandardPixmap bild) {
+QToolButton* Kleiner_Knopf(QWidget* parent, const char* name, const QString& hinweis, Symbol bild) {
     auto* b = Benennen(new QToolButton(parent), QString::fromLatin1(name), hinweis);
     b->setToolTip(hinweis);
-    b->setIcon(parent->style()->standardIcon(bild));
+    b->setIcon(Werkzeugsymbol(bild));
     b->setAutoRaise(true);
     b->setEnabled(false); // enabled while hidden units or countries can be shown
     return b;
@@ -116,18 +116,18 @@ void TMyWindow::Oberflaeche_aufbauen() {
         Benennen(new QLabel(central), QStringLiteral("Label5"), QStringLiteral("Länder vorhanden"));
     einheiten_kurz_zeigen_ = Kleiner_Knopf(
         central, "SpeedButton7", QStringLiteral("Ausgeblendete Einheiten kurzzeitig anzeigen."),
-        QStyle::SP_ArrowDown);
+        Symbol::PfeilRunter);
     einheiten_kurz_zeigen_aus_ = Kleiner_Knopf(
         central, "SpeedButton8",
         QStringLiteral("Kurzzeitige Anzeige der ausgeblendeten Einheiten rückgängig."),
-        QStyle::SP_ArrowUp);
+        Symbol::PfeilHoch);
     laender_kurz_zeigen_ = Kleiner_Knopf(
         central, "SpeedButton9", QStringLiteral("Ausgeblendete Länder kurzzeitig anzeigen."),
-        QStyle::SP_ArrowDown);
+        Symbol::PfeilRunter);
     laender_kurz_zeigen_aus_ =
         Kleiner_Knopf(central, "SpeedButton10",
                       QStringLiteral("Kurzzeitige Anzeige der ausgeblendeten Länder rückgängig."),
-                      QStyle::SP_ArrowUp);
+                      Symbol::PfeilHoch);
     status->addWidget(einheitenstatus_, 0, 0);
     status->addWidget(einheiten_kurz_zeigen_, 0, 1);
     status->addWidget(einheiten_kurz_zeigen_aus_, 0, 2);
@@ -208,6 +208,21 @@ void TMyWindow::Befehle_verbinden() {
         {b.molmasse, &TMyWindow::Molmasse_zeigen},
         {b.flaechen, &TMyWindow::Flaechen_zeigen},
         {b.koerper, &TMyWindow::Koerper_zeigen},
+        {b.stoffdaten, &TMyWindow::Stoffdaten_zeigen},
+        {b.elemente, &TMyWindow::Elemente_zeigen},
+        {b.diverse_daten, &TMyWindow::Diverse_Daten_zeigen},
+        {b.naehrwerte, &TMyWindow::Naehrwerte_zeigen},
+        {b.vorwahlen, &TMyWindow::Vorwahlen_zeigen},
+        {b.vorsatzzeichen, &TMyWindow::Vorsatzzeichen_zeigen},
+        {b.konstanten, &TMyWindow::Konstanten_zeigen},
+        {b.zeichentabellen, &TMyWindow::Zeichentabellen_zeigen},
+        {b.buchstabiertafel, &TMyWindow::Buchstabiertafel_zeigen},
+        {b.konfektion, &TMyWindow::Konfektion_zeigen},
+        {b.eigene_einheit, &TMyWindow::Eigene_Einheit_einfuegen},
+        {b.faktor_aendern, &TMyWindow::Faktor_aendern},
+        {b.einheiten_loeschen, &TMyWindow::Einheiten_Loeschen},
+        {b.gebiet_einfuegen, &TMyWindow::Gebiet_einfuegen},
+        {b.gebiet_loeschen, &TMyWindow::Gebiet_loeschen},
     };
     for (const auto& [aktion, handler] : tabelle)
         connect(aktion, &QAction::triggered, this, handler);
@@ -224,28 +239,23 @@ void TMyWindow::Befehle_verbinden() {
 
 void TMyWindow::showEvent(QShowEvent* event) {
     QMainWindow::showEvent(event);
-    if (!gezeigt_) {
-        gezeigt_ = true;
-        // The start-up runs once the window is on screen, so that its messages have a
-        // window to stand over.
-        QMetaObject::invokeMethod(this, &TMyWindow::Starten, Qt::QueuedConnection);
-    }
+    Starten();
 }
 
 void TMyWindow::Starten() {
-    const std::vector<Meldung> meldungen = sitzung_.Starten();
+    if (gestartet_)
+        return;
+    gestartet_ = true;
+    // The window is filled before it is first shown, so that its first frame is
+    // complete; the messages of the start-up wait until it stands on the screen.
+    zurueckgehalten_.emplace();
+    // Without a password file the user chooses one before the areas are read.
+    sitzung_.Passworterzeugung_setzen([this] { Passworterzeugungsdialog().exec(); });
+    Meldungen_zeigen(sitzung_.Starten());
     Fensterplatz_setzen(sitzung_.Einstellungswerte());
     befehle_->automatisch->setChecked(sitzung_.Automatisch());
-    setWindowTitle(QStringLiteral("Talvero ") + QString::fromUtf16(Versionstext));
-    Meldungen_zeigen(meldungen);
 
-    {
-        const QSignalBlocker blocker(gebietsauswahl_);
-        gebietsauswahl_->clear();
-        for (const Typ_GruppenInfo& g : sitzung_.Gruppeninfos())
-            gebietsauswahl_->addItem(g.Gebietname);
-        gebietsauswahl_->setCurrentIndex(sitzung_.Gebietsindex());
-    }
+    Gebietsauswahl_fuellen();
     if (!sitzung_.Gruppeninfos().empty())
         Liste_zeigen(0);
     Werte_in_Info_Feld();
@@ -257,9 +267,26 @@ void TMyWindow::Starten() {
     Sortiermarken_setzen();
     Anzeigemarken_setzen();
     befehle_->ergebnis_kopieren->setEnabled(false);
+    Ausblendknoepfe_setzen();
+    // The caption marks the window as ready.
+    setWindowTitle(QStringLiteral("Talvero ") + QString::fromUtf16(Versionstext));
+    QMetaObject::invokeMethod(this, &TMyWindow::Nach_dem_Start, Qt::QueuedConnection);
+}
+
+void TMyWindow::Nach_dem_Start() {
+    const std::vector<Meldung> meldungen = std::move(*zurueckgehalten_);
+    zurueckgehalten_.reset();
+    Meldungen_zeigen(meldungen);
     if (sitzung_.Automatisch() && !wertfeld_->text().isEmpty())
         Umrechnen();
-    Ausblendknoepfe_setzen();
+}
+
+void TMyWindow::Gebietsauswahl_fuellen() {
+    const QSignalBlocker blocker(gebietsauswahl_);
+    gebietsauswahl_->clear();
+    for (const Typ_GruppenInfo& g : sitzung_.Gruppeninfos())
+        gebietsauswahl_->addItem(g.Gebietname);
+    gebietsauswahl_->setCurrentIndex(sitzung_.Gebietsindex());
 }
 
 void TMyWindow::Fensterplatz_setzen(const Einstellungen& e) {
@@ -296,16 +323,21 @@ const TAusgabetextobject* TMyWindow::Aktueller_Eintrag() const {
 
 void TMyWindow::Gebiet_wechseln() {
     QApplication::setOverrideCursor(Qt::WaitCursor);
+    const std::vector<Meldung> meldungen = sitzung_.Gebiet_waehlen(gebietsauswahl_->currentIndex());
+    QApplication::restoreOverrideCursor();
+    Gebiet_zeigen(meldungen);
+}
+
+void TMyWindow::Gebiet_zeigen(const std::vector<Meldung>& meldungen) {
     befehle_->ergebnis_kopieren->setEnabled(false);
     ueberschrift_->Text_Flagge_oberhalb_Liste_Loeschen();
-    Meldungen_zeigen(sitzung_.Gebiet_waehlen(gebietsauswahl_->currentIndex()));
+    Meldungen_zeigen(meldungen);
     Liste_zeigen(0);
     Werte_in_Info_Feld();
     Text_Flagge_unterhalb_Liste();
     Zeile_waehlen(0);
     Text_Ausblendungen();
     einheiten_kurz_zeigen_aus_->setEnabled(false);
-    QApplication::restoreOverrideCursor();
     if (sitzung_.Rechnet_nach_Auswahl(wertfeld_->text()))
         Umrechnen();
     Ausblendknoepfe_setzen();
@@ -320,8 +352,9 @@ void TMyWindow::Liste_zeigen(int zeile) {
     fuellt_ = true;
     Zeile_waehlen(std::max(0, zeile));
     fuellt_ = vorher;
-    if (sitzung_.Objekte().empty())
-        meldungsdienst().zeigen(Leere_Liste_Meldung());
+    // Without any area the message of the area command stands alone.
+    if (sitzung_.Objekte().empty() && sitzung_.Aktuelles_Gebiet())
+        Meldungen_zeigen({Leere_Liste_Meldung()});
 }
 
 void TMyWindow::Werte_in_Info_Feld() {
@@ -370,6 +403,10 @@ void TMyWindow::Ausblendknoepfe_setzen() {
 }
 
 void TMyWindow::Meldungen_zeigen(const std::vector<Meldung>& meldungen) {
+    if (zurueckgehalten_) {
+        zurueckgehalten_->insert(zurueckgehalten_->end(), meldungen.begin(), meldungen.end());
+        return;
+    }
     for (const Meldung& m : meldungen) {
         meldungsdienst().zeigen(m);
         if (m.fokus == Eingabefeld::Wert) {
@@ -456,6 +493,58 @@ void TMyWindow::Flaechen_zeigen() {
 
 void TMyWindow::Koerper_zeigen() {
     Koerperdialog().exec();
+}
+
+void TMyWindow::Stoffdaten_zeigen() {
+    Stoffdatendialog().exec();
+}
+
+void TMyWindow::Elemente_zeigen() {
+    Elementedialog().exec();
+}
+
+void TMyWindow::Diverse_Daten_zeigen() {
+    Diverse_Daten_Dialog().exec();
+}
+
+void TMyWindow::Naehrwerte_zeigen() {
+    Naehrwertdialog().exec();
+}
+
+void TMyWindow::Vorwahlen_zeigen() {
+    Vorwahldialog().exec();
+}
+
+namespace {
+
+// A dialog that stays open beside the main window: shown, or brought to the front when
+// it is open already.
+void Nebenher_zeigen(QDialog& dialog) {
+    dialog.show();
+    dialog.raise();
+    dialog.activateWindow();
+}
+
+} // namespace
+
+void TMyWindow::Vorsatzzeichen_zeigen() {
+    Nebenher_zeigen(Vorsatzdialog());
+}
+
+void TMyWindow::Konstanten_zeigen() {
+    Konstantendialog().exec();
+}
+
+void TMyWindow::Zeichentabellen_zeigen() {
+    Nebenher_zeigen(Zeichentabellendialog());
+}
+
+void TMyWindow::Buchstabiertafel_zeigen() {
+    Nebenher_zeigen(Buchstabiertafeldialog());
+}
+
+void TMyWindow::Konfektion_zeigen() {
+    Konfektionsdialog().exec();
 }
 
 bool TMyWindow::eventFilter(QObject* watched, QEvent* event) {

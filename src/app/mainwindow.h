@@ -1,15 +1,30 @@
 #pragma once
 
+#include "app/area_dialog.h"
 #include "app/calendar_dialog.h"
+#include "app/charmap_dialog.h"
+#include "app/clothing_dialog.h"
+#include "app/constants_dialog.h"
+#include "app/dialling_dialog.h"
 #include "app/dialogs.h"
+#include "app/elements_dialog.h"
+#include "app/factor_dialog.h"
 #include "app/figure_dialog.h"
 #include "app/flags.h"
+#include "app/misc_dialog.h"
 #include "app/molar_mass_dialog.h"
+#include "app/nutrition_dialog.h"
+#include "app/own_unit_dialog.h"
+#include "app/password_dialog.h"
+#include "app/prefixes_dialog.h"
 #include "app/solid_dialog.h"
+#include "app/spelling_dialog.h"
+#include "app/substances_dialog.h"
 #include "session/sitzung.h"
 
 #include <QMainWindow>
 #include <memory>
+#include <optional>
 #include <vector>
 
 class QComboBox;
@@ -36,7 +51,8 @@ public:
     explicit TMyWindow(QWidget* parent = nullptr);
     ~TMyWindow() override;
 
-    // The start-up sequence; runs once when the window is first shown.
+    // The start-up sequence: fills the window; runs once, before the window is first
+    // shown (or when it is shown). Its messages are shown once the window stands.
     void Starten();
     // Loads the area selected in the area box.
     void Gebiet_wechseln();
@@ -61,6 +77,22 @@ public:
     void Molmasse_zeigen();
     void Flaechen_zeigen();
     void Koerper_zeigen();
+    void Stoffdaten_zeigen();
+    void Elemente_zeigen();
+    void Diverse_Daten_zeigen();
+    void Naehrwerte_zeigen();
+    void Vorwahlen_zeigen();
+    void Vorsatzzeichen_zeigen();
+    void Konstanten_zeigen();
+    void Zeichentabellen_zeigen();
+    void Buchstabiertafel_zeigen();
+    void Konfektion_zeigen();
+    // Editing the unit database, each guarded by the editing password.
+    void Eigene_Einheit_einfuegen();
+    void Faktor_aendern();
+    void Einheiten_Loeschen();
+    void Gebiet_einfuegen();
+    void Gebiet_loeschen();
 
     // The state, for the dialogs and for tests.
     Sitzung& sitzung() { return sitzung_; }
@@ -77,6 +109,25 @@ public:
     TMolmasseDlg& Molmassedialog() { return Dialog(molmassedialog_); }
     TFlaechen_Berechnung_Dlg& Flaechendialog() { return Dialog(flaechendialog_); }
     TKoerper_Berechnung_DlgN& Koerperdialog() { return Dialog(koerperdialog_); }
+    TStoffdatenDlg& Stoffdatendialog() { return Dialog(stoffdatendialog_); }
+    TElementeDlg& Elementedialog() { return Dialog(elementedialog_); }
+    TDivDatenDlg& Diverse_Daten_Dialog() { return Dialog(diverse_daten_dialog_); }
+    TNaehrwertDlg& Naehrwertdialog() { return Dialog(naehrwertdialog_); }
+    TAuslandsvorwahlDlg& Vorwahldialog() { return Dialog(vorwahldialog_); }
+    TVorsatzzeichen& Vorsatzdialog() { return Dialog(vorsatzdialog_); }
+    TPhysKonstDlg& Konstantendialog() { return Dialog(konstantendialog_); }
+    TANSIASCII_TabelleDlg& Zeichentabellendialog() { return Dialog(zeichentabellendialog_); }
+    TBuchstabiertafelDlg& Buchstabiertafeldialog() { return Dialog(buchstabiertafeldialog_); }
+    TKonfektionDlg& Konfektionsdialog() { return Dialog(konfektionsdialog_); }
+    // The editing password query; every guarded command runs it first.
+    TPasswordDlg& Passwortdialog() { return Dialog(passwortdialog_); }
+    TPasswortErzeugungDlg& Passworterzeugungsdialog() { return Dialog(passworterzeugung_); }
+    TDlg_eigene_einfuegen& Eigene_Einheit_Dialog() { return Dialog(eigene_einheit_); }
+    TDlg_eigene_einfuegen_WZ& Eigene_Weltzeit_Dialog() { return Dialog(eigene_weltzeit_); }
+    TFaktor_aendern& Faktordialog() { return Dialog(faktordialog_); }
+    TFaktor_aendern_Weltzeit& Weltzeit_Faktordialog() { return Dialog(weltzeit_faktordialog_); }
+    TGebietNeuDlg& Gebiet_neu_Dialog() { return Dialog(gebiet_neu_); }
+    TGebietLoeschenDlg& Gebiet_loeschen_Dialog() { return Dialog(gebiet_loeschen_); }
 
 protected:
     void showEvent(QShowEvent* event) override;
@@ -92,6 +143,7 @@ private:
     }
 
     void Oberflaeche_aufbauen();
+    void Nach_dem_Start();
     void Befehle_verbinden();
     void Fensterplatz_setzen(const Einstellungen& e);
     void Einstellungen_schreiben();
@@ -101,6 +153,12 @@ private:
     void Anzeigemarken_setzen();
     void Ausblendknoepfe_setzen();
     void Meldungen_zeigen(const std::vector<Meldung>& meldungen);
+    // The widgets after the session loaded the current area, as after a selection in
+    // the area box; the messages of the load first.
+    void Gebiet_zeigen(const std::vector<Meldung>& meldungen);
+    void Gebietsauswahl_fuellen();
+    // The list after a factor changed in place: the row kept, no results shown.
+    void Faktor_zeigen(int zeile);
     const TAusgabetextobject* Aktueller_Eintrag() const;
 
     // The list rows, the panel, the name and flag below the list, the headline and the
@@ -113,7 +171,9 @@ private:
 
     Sitzung sitzung_;
     double aufloesungsfaktor_ = 1.02;
-    bool gezeigt_ = false;
+    bool gestartet_ = false;
+    // Messages held back until the window is on the screen.
+    std::optional<std::vector<Meldung>> zurueckgehalten_;
     bool fuellt_ = false; // the list is being refilled: no click handling
     Flaggenspeicher flaggen_;
 
@@ -140,6 +200,24 @@ private:
     TMolmasseDlg* molmassedialog_ = nullptr;
     TFlaechen_Berechnung_Dlg* flaechendialog_ = nullptr;
     TKoerper_Berechnung_DlgN* koerperdialog_ = nullptr;
+    TStoffdatenDlg* stoffdatendialog_ = nullptr;
+    TElementeDlg* elementedialog_ = nullptr;
+    TDivDatenDlg* diverse_daten_dialog_ = nullptr;
+    TNaehrwertDlg* naehrwertdialog_ = nullptr;
+    TAuslandsvorwahlDlg* vorwahldialog_ = nullptr;
+    TVorsatzzeichen* vorsatzdialog_ = nullptr;
+    TPhysKonstDlg* konstantendialog_ = nullptr;
+    TANSIASCII_TabelleDlg* zeichentabellendialog_ = nullptr;
+    TBuchstabiertafelDlg* buchstabiertafeldialog_ = nullptr;
+    TKonfektionDlg* konfektionsdialog_ = nullptr;
+    TPasswordDlg* passwortdialog_ = nullptr;
+    TPasswortErzeugungDlg* passworterzeugung_ = nullptr;
+    TDlg_eigene_einfuegen* eigene_einheit_ = nullptr;
+    TDlg_eigene_einfuegen_WZ* eigene_weltzeit_ = nullptr;
+    TFaktor_aendern* faktordialog_ = nullptr;
+    TFaktor_aendern_Weltzeit* weltzeit_faktordialog_ = nullptr;
+    TGebietNeuDlg* gebiet_neu_ = nullptr;
+    TGebietLoeschenDlg* gebiet_loeschen_ = nullptr;
 };
 
 } // namespace talvero

@@ -1,10 +1,7 @@
 #include "calculators/molar_mass.h"
 
 #include "common/numbers.h"
-#include "database/datafile.h"
-#include "database/folders.h"
-#include "database/keys.h"
-#include "database/tokens.h"
+#include "tables/reference_file.h"
 
 namespace talvero {
 namespace {
@@ -47,10 +44,9 @@ bool Ist_Symbol(const QString& s) {
 
 Elementliste Elemente_aus_Zeilen(const QStringList& Zeilen) {
     Elementliste out;
-    const QString tab(u'\t');
-    for (qsizetype i = 2; i < Zeilen.size(); ++i) {
-        const QString symbol = GetToken(Zeilen[i], tab, 2).trimmed();
-        QString masse = GetToken(Zeilen[i], tab, 5).trimmed();
+    for (const Elementsatz& e : Elementsaetze(Zeilen)) {
+        const QString symbol = e.Symbol().trimmed();
+        QString masse = e.Feld(5).trimmed();
         if (masse.startsWith(u'[') && masse.endsWith(u']'))
             masse = masse.mid(1, masse.size() - 2).trimmed();
         if (!Ist_Symbol(symbol) || masse.contains(u'.') || !Zahl_lesen(masse))
@@ -61,8 +57,7 @@ Elementliste Elemente_aus_Zeilen(const QStringList& Zeilen) {
 }
 
 std::expected<Elementliste, QString> Elemente_laden() {
-    const auto zeilen = Datei_oeffnen_und_entschluesseln(Programmordner_Datei(Elementdatei_Name()),
-                                                         Schluessel1(), Dateiart::Referenzdatei);
+    const auto zeilen = Nachschlagedatei_lesen(Elementdatei_Name());
     if (!zeilen)
         return std::unexpected(zeilen.error());
     return Elemente_aus_Zeilen(*zeilen);

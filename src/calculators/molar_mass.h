@@ -2,6 +2,7 @@
 
 #include "calculators/notice.h"
 #include "calculators/term.h"
+#include "tables/elements.h"
 
 #include <QString>
 #include <QStringList>
@@ -20,11 +21,6 @@ struct Element {
     bool operator==(const Element&) const = default;
 };
 using Elementliste = std::vector<Element>;
-
-// Name of the element file in the program folder.
-inline QString Elementdatei_Name() {
-    return QStringLiteral("STOFFW8.NFO1");
-}
 
 // The elements of the element file's lines (two heading lines, then field 2 the
 // symbol and field 5 the mass). A mass in square brackets, the mass number of an

@@ -28,9 +28,19 @@ int Befehl_feasts(const QStringList& args, Ausgabe& io);
 int Befehl_convert(const QStringList& args, Ausgabe& io);
 // "table NAME …": the reference tables as their dialogs show them.
 int Befehl_table(const QStringList& args, Ausgabe& io);
+// The tables of the reference files, each with the words after its table name.
+int Tabelle_Stoffdaten(const QStringList& args, Ausgabe& io);
+int Tabelle_Elemente(const QStringList& args, Ausgabe& io);
+int Tabelle_Diverse_Daten(const QStringList& args, Ausgabe& io);
+int Tabelle_Naehrwerte(const QStringList& args, Ausgabe& io);
+int Tabelle_Vorwahlen(const QStringList& args, Ausgabe& io);
 int Befehl_molar_mass(const QStringList& args, Ausgabe& io);
 int Befehl_figure(const QStringList& args, Ausgabe& io);
 int Befehl_solid(const QStringList& args, Ausgabe& io);
+// "password set", "unit add|factor|delete", "area add|delete": editing the database.
+int Befehl_password(const QStringList& args, Ausgabe& io);
+int Befehl_unit(const QStringList& args, Ausgabe& io);
+int Befehl_area(const QStringList& args, Ausgabe& io);
 
 // The area of that name and the plain lines of its data file, or the German message.
 struct Gebietsdatei {

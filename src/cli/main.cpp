@@ -1,5 +1,6 @@
 #include "cli/commands.h"
 
+#include "common/version.h"
 #include "database/seed.h"
 
 #include <QCoreApplication>
@@ -55,6 +56,9 @@ const std::map<QString, std::function<int(const QStringList&, Ausgabe&)>>& befeh
         {QStringLiteral("table"), Befehl_table},
         {QStringLiteral("figure"), Befehl_figure},
         {QStringLiteral("solid"), Befehl_solid},
+        {QStringLiteral("password"), Befehl_password},
+        {QStringLiteral("unit"), Befehl_unit},
+        {QStringLiteral("area"), Befehl_area},
     };
     return table;
 }
@@ -72,7 +76,15 @@ constexpr auto kUsage =
     "  molar-mass FORMEL\n"
     "  figure FLAECHE WERTE...\n"
     "  solid KOERPER WERTE...\n"
-    "  table TABELLE ...\n";
+    "  table TABELLE ...\n"
+    "  password set [PASSWORT]\n"
+    "  unit add GEBIET NAME FAKTOR [--symbol S] [--other-name N] [--field F]\n"
+    "           [--country LAND] [--summer TEXT] [--password P]\n"
+    "  unit factor GEBIET NAME FAKTOR [--country LAND] [--summer TEXT] [--password P]\n"
+    "  unit delete GEBIET NAME [--country LAND] [--password P]\n"
+    "  area add NAME GRUNDEINHEIT [--file DATEINAME] [--symbol S] [--other-name N]\n"
+    "           [--field F] [--country LAND] [--info TEXT] [--password P]\n"
+    "  area delete NAME [--password P]\n";
 
 } // namespace
 
@@ -97,6 +109,14 @@ int main(int argc, char* argv[]) {
             args.first() == u"--data-root" ? "TALVERO_DATA_ROOT" : "TALVERO_PROGRAM_DIR";
         qputenv(var.constData(), QFile::encodeName(QDir(args.at(1)).absolutePath()));
         args.remove(0, 2);
+    }
+    if (args.size() == 1 && args.first() == u"--version") {
+        out << QStringLiteral("talvero-cli ") << QString::fromUtf16(Versionstext) << '\n';
+        return Erfolg;
+    }
+    if (args.size() == 1 && (args.first() == u"--help" || args.first() == u"-h")) {
+        out << kUsage;
+        return Erfolg;
     }
     if (args.isEmpty()) {
         err << kUsage;

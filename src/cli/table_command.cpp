@@ -1,4 +1,5 @@
 #include "cli/commands.h"
+#include "cli/table_builtin_commands.h"
 
 #include <functional>
 #include <map>
@@ -10,7 +11,18 @@ using Tabellenbefehl = std::function<int(const QStringList&, Ausgabe&)>;
 
 // The reference tables by the name the command line gives them.
 const std::map<QString, Tabellenbefehl>& Tabellen() {
-    static const std::map<QString, Tabellenbefehl> tabellen = {};
+    static const std::map<QString, Tabellenbefehl> tabellen = {
+        {QStringLiteral("dialling"), Tabelle_Vorwahlen},
+        {QStringLiteral("elements"), Tabelle_Elemente},
+        {QStringLiteral("misc"), Tabelle_Diverse_Daten},
+        {QStringLiteral("nutrition"), Tabelle_Naehrwerte},
+        {QStringLiteral("substances"), Tabelle_Stoffdaten},
+        {QStringLiteral("constants"), Tabelle_constants},
+        {QStringLiteral("prefixes"), Tabelle_prefixes},
+        {QStringLiteral("spelling"), Tabelle_spelling},
+        {QStringLiteral("blocks"), Tabelle_blocks},
+        {QStringLiteral("chars"), Tabelle_chars},
+    };
     return tabellen;
 }
 

@@ -19,6 +19,18 @@ enum class Eingabefeld {
     Wert,  // the value field of the main window
     Datum, // the date of the perpetual calendar
     Jahr,  // the year of the perpetual calendar
+    // The entries of the editing dialogs.
+    Passwort,
+    Einheitname,
+    Kurzzeichen,
+    Weiterer_Name,
+    Einsatzgebiet,
+    Faktor,
+    Sommerzeit,
+    Gebietname,
+    Grundeinheit,
+    Dateiname,
+    Information,
 };
 
 // A message for the user: what to show and which entry gets the focus.

@@ -4,7 +4,9 @@
 #include "database/container.h"
 #include "database/textcodec.h"
 
+#include <QCryptographicHash>
 #include <QDir>
+#include <QFileInfo>
 
 namespace talvero {
 namespace {
@@ -43,6 +45,20 @@ std::expected<void, QString> Datei_verschluesseln_und_speichern(const QStringLis
                                                                 const QString& Schluessel) {
     const auto sealed =
         container::verschluesseln(Textzeilen_schreiben(SourceList), toAnsi(Schluessel));
+    if (!sealed)
+        return std::unexpected(Kryptofehler(Dateiname));
+    return Datei_atomar_schreiben(Dateiname, *sealed);
+}
+
+std::expected<void, QString> Datei_reproduzierbar_verschluesseln_und_speichern(
+    const QStringList& SourceList, const QString& Dateiname, const QString& Schluessel) {
+    const QByteArray plain = Textzeilen_schreiben(SourceList);
+    QCryptographicHash hash(QCryptographicHash::Sha256);
+    hash.addData(QFileInfo(Dateiname).fileName().toUtf8());
+    hash.addData(QByteArrayView("\0", 1));
+    hash.addData(plain);
+    const QByteArray salz = hash.result().left(container::Salzlaenge(1));
+    const auto sealed = container::verschluesseln_mit_Salz(plain, toAnsi(Schluessel), salz);
     if (!sealed)
         return std::unexpected(Kryptofehler(Dateiname));
     return Datei_atomar_schreiben(Dateiname, *sealed);

@@ -27,6 +27,12 @@ std::expected<void, QString> Datei_verschluesseln_und_speichern(const QStringLis
                                                                 const QString& Dateiname,
                                                                 const QString& Schluessel);
 
+// The same with a salt derived from the file's name and lines instead of fresh random
+// bytes, so that the build packs the shipped files byte for byte alike every time.
+// Files the program writes at run time keep fresh salts.
+std::expected<void, QString> Datei_reproduzierbar_verschluesseln_und_speichern(
+    const QStringList& SourceList, const QString& Dateiname, const QString& Schluessel);
+
 // Reads a plain text file of the data folder as lines; writes one atomically.
 std::expected<QStringList, QString> Textdatei_lesen(const QString& path);
 std::expected<void, QString> Textdatei_schreiben(const QStringList& lines, const QString& path);

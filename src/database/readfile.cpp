@@ -87,7 +87,7 @@ qint64 Hoechstgroesse(Dateiart art) {
     case Dateiart::Referenzdatei:
         return 4 * kMB;
     case Dateiart::Kursdatei:
-        return 2 * kMB;
+        return 64 * kMB;
     }
     return 0;
 }

@@ -12,7 +12,7 @@ namespace talvero {
 enum class Dateiart {
     Datendatei,    // the data folder's files, and the files of the data tools: 64 MB
     Referenzdatei, // the reference files of the program folder: 4 MB
-    Kursdatei,     // a published exchange-rates file: 2 MB
+    Kursdatei,     // a published exchange-rates file (also zipped, a whole history): 64 MB
 };
 
 qint64 Hoechstgroesse(Dateiart art);

@@ -2,9 +2,13 @@
 
 #include "convert/dispatch.h"
 #include "database/areatable.h"
+#include "database/folders.h"
 #include "database/loader.h"
 #include "database/ordering.h"
 #include "database/seed.h"
+#include "editing/password.h"
+
+#include <QFileInfo>
 
 namespace talvero {
 namespace {
@@ -38,6 +42,9 @@ std::vector<Meldung> Sitzung::Starten() {
     // The shipped database seeds an empty data folder; then the area table is read.
     if (const auto seeded = Datenordner_einrichten(); !seeded)
         meldungen.push_back(Fehlermeldung(seeded.error()));
+    // The password is chosen once, at the first start, before the areas are read.
+    if (passworterzeugung_ && QFileInfo::exists(Datenordner()) && !Passwortdatei_vorhanden())
+        passworterzeugung_();
     // Without areas the program starts with an empty area box and says why.
     const auto areas = Gebiete_laden();
     gruppeninfos_ = areas.value_or(std::vector<Typ_GruppenInfo>());

@@ -7,6 +7,8 @@
 #include "database/hiding.h"
 #include "database/records.h"
 #include "database/settings.h"
+#include "editing/areas.h"
+#include "editing/units.h"
 
 #include <QObject>
 #include <functional>
@@ -28,6 +30,18 @@ struct Sortierergebnis {
     std::vector<Meldung> Meldungen;
 };
 
+// What an edit of the unit database did. Geaendert: the files were written and the
+// session follows them. Eingabe_falsch: an entry was refused and nothing was written,
+// so the dialog stays open with the focus on the entry the message names.
+struct Bearbeitung {
+    bool Geaendert = false;
+    bool Eingabe_falsch = false;
+    std::vector<Meldung> Meldungen;
+    // The unit list was loaded anew (also after a refusal, when another program had
+    // changed the file meanwhile).
+    bool Neu_geladen = false;
+};
+
 // The program state of one run, without widgets: the area table and texts, the
 // current area and its loaded unit list, the user's settings, the hidden lists and
 // the country lists. The window and the dialogs share it; operations return the
@@ -40,6 +54,10 @@ public:
     // The start of the program: settings, country file, seeding an empty data folder,
     // area table and texts, the saved area selected and loaded.
     std::vector<Meldung> Starten();
+
+    // Called by Starten when the data folder has no password file, after the folder is
+    // ready and before the area table is read; the window asks for a password there.
+    void Passworterzeugung_setzen(std::function<void()> f) { passworterzeugung_ = std::move(f); }
 
     // Selects and loads area `index` (0-based); results are dropped.
     std::vector<Meldung> Gebiet_waehlen(int index);
@@ -54,6 +72,19 @@ public:
     // Changes the order ("Alphabet", "Land", "Groesse"). With results the list is
     // re-sorted in memory; without, it is loaded anew (the file order is the alphabet).
     Sortierergebnis Sortieren(const QString& neu, int aktuelleZeile);
+
+    // Edits of the unit database, each one locked change of the data folder; the
+    // password query comes before them. An own unit and a deletion load the area anew
+    // (without results); a factor change changes the list entry in place and drops the
+    // results; a new area is selected and loaded; after deleting an area the first one
+    // is. The hidden lists follow inserted and deleted lines.
+    Bearbeitung Eigene_Einheit_einfuegen(const Eigene_Einheit& e);
+    Bearbeitung Eigene_Weltzeit_einfuegen(const Eigene_Weltzeiteinheit& e);
+    Bearbeitung Faktor_aendern(int zeile, const QString& faktor);
+    Bearbeitung Weltzeit_aendern(int zeile, const QString& minuten, const QString& sommerzeit);
+    Bearbeitung Einheiten_loeschen(const std::vector<int>& zeilen);
+    Bearbeitung Gebiet_einfuegen(const Neues_Gebiet& neu);
+    Bearbeitung Gebiet_loeschen(int index);
 
     void Anzeige_setzen(bool wissenschaftlich);
     void Automatisch_setzen(bool an);
@@ -101,6 +132,10 @@ signals:
 
 private:
     std::vector<Meldung> Laden();
+    // Reads the area table and texts anew after an area was added or deleted.
+    std::vector<Meldung> Gebiete_neu_lesen();
+    Bearbeitung Nach_Einfuegen(const Bearbeitet<int>& r);
+    Bearbeitung Nach_Aenderung(int zeile, const Bearbeitet<Typ_Ausgabetext>& r);
 
     std::vector<Typ_GruppenInfo> gruppeninfos_;
     QString gebietinfostring_;
@@ -115,6 +150,7 @@ private:
     Einstellungen einstellungen_;
     Laenderlisten laender_;
     Umrechner umrechner_;
+    std::function<void()> passworterzeugung_;
 };
 
 } // namespace talvero

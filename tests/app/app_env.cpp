@@ -43,6 +43,7 @@ Fensterumgebung::Fensterumgebung() {
           {Einheitenzeile(u"Bruch"_qs, u"1"_qs, u"Sonstige Einheit"_qs),
            Einheitenzeile(u"Dezimalzahl"_qs, u"1"_qs, u"Sonstige Einheit"_qs)}},
          {u"WELTZEIT"_qs, {Einheitenzeile(u"UTC"_qs, u"1"_qs, u"Internationale Einheit"_qs)}}});
+    env.Ohne_Passwort();
     const auto r = Datei_verschluesseln_und_speichern(
         {u"Deutschland\tDE\tGermany\tj"_qs, u"Deutschland-Bayern\t-\tBavaria\tj"_qs,
          u"Österreich\tAT\tAustria\tj"_qs, u"USA\tUS\tUSA\tj"_qs,

@@ -177,6 +177,7 @@ TEST(ShippedDatabaseTest, EveryAreaLoadsAndEveryCountryHasAFlag) {
     Anwendung_sicherstellen();
     Testumgebung env;
     qputenv("TALVERO_PROGRAM_DIR", TALVERO_BUILD_PROGRAM_DIR);
+    env.Ohne_Passwort();
     Meldungsrekorder rekorder;
     const Meldungsdienst_Einsatz einsatz(rekorder);
     {

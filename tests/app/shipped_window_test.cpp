@@ -24,6 +24,7 @@ protected:
         Anwendung_sicherstellen();
         einsatz = std::make_unique<Meldungsdienst_Einsatz>(rekorder);
         qputenv("TALVERO_PROGRAM_DIR", TALVERO_BUILD_PROGRAM_DIR);
+        env.Ohne_Passwort();
         w = std::make_unique<TMyWindow>();
         w->show();
         QCoreApplication::processEvents();

@@ -447,7 +447,7 @@ TEST(CommandsTest, MenusCarryTheirCaptionsAndLaterEntriesAreDisabled) {
                           Fall{"Einheitumrechnen1", u"Einheit &umrechnen", true},
                           Fall{"Einheitensuchen1", u"Einheiten s&uchen", false},
                           Fall{"Laenderausblenden1", u"Lä&nder aus-/einblenden...", false},
-                          Fall{"Naehrwerttabelle1", u"&Nährwerttabelle", false},
+                          Fall{"Naehrwerttabelle1", u"&Nährwerttabelle", true},
                           Fall{"UeberTalvero1", u"&Über Talvero", true}}) {
         QAction* a = Aktion(*w, c.name);
         ASSERT_NE(a, nullptr);
@@ -658,6 +658,25 @@ TEST(CommandsTest, EveryEnabledActionIsWired) {
         {b.molmasse, modalSchliessen, [&] { return modal == u"TMolmasseDlg"_qs; }},
         {b.flaechen, modalSchliessen, [&] { return modal == u"TFlaechen_Berechnung_Dlg"_qs; }},
         {b.koerper, modalSchliessen, [&] { return modal == u"TKoerper_Berechnung_DlgN"_qs; }},
+        {b.stoffdaten, modalSchliessen, [&] { return modal == u"TStoffdatenDlg"_qs; }},
+        {b.elemente, modalSchliessen, [&] { return modal == u"TElementeDlg"_qs; }},
+        {b.diverse_daten, modalSchliessen, [&] { return modal == u"TDivDatenDlg"_qs; }},
+        {b.naehrwerte, modalSchliessen, [&] { return modal == u"TNaehrwertDlg"_qs; }},
+        {b.vorwahlen, modalSchliessen, [&] { return modal == u"TAuslandsvorwahlDlg"_qs; }},
+        {b.konstanten, modalSchliessen, [&] { return modal == u"TPhysKonstDlg"_qs; }},
+        {b.konfektion, modalSchliessen, [&] { return modal == u"TKonfektionDlg"_qs; }},
+        {b.vorsatzzeichen, nichts, [&] { return w->Vorsatzdialog().isVisible(); }},
+        {b.zeichentabellen, nichts, [&] { return w->Zeichentabellendialog().isVisible(); }},
+        {b.buchstabiertafel, nichts, [&] { return w->Buchstabiertafeldialog().isVisible(); }},
+        {b.eigene_einheit, modalSchliessen, [&] { return modal == u"TDlg_eigene_einfuegen"_qs; }},
+        {b.faktor_aendern, modalSchliessen, [&] { return modal == u"TFaktor_aendern"_qs; }},
+        {b.einheiten_loeschen, [&] { f.rekorder.antworten.push_back(Antwort::Nein); },
+         [&] {
+             return !f.rekorder.gefragt.empty() &&
+                    f.rekorder.gefragt.back().text.startsWith(u"Sollen die gewählten"_qs);
+         }},
+        {b.gebiet_einfuegen, modalSchliessen, [&] { return modal == u"TGebietNeuDlg"_qs; }},
+        {b.gebiet_loeschen, modalSchliessen, [&] { return modal == u"TGebietLoeschenDlg"_qs; }},
         {b.beenden, nichts, [&] { return !w->isVisible(); }},
     };
     QSet<QAction*> geprueft;

@@ -4,6 +4,9 @@
 #include "calendar/dates.h"
 
 #include <gtest/gtest.h>
+#include <map>
+#include <set>
+#include <vector>
 
 namespace {
 
@@ -66,6 +69,10 @@ INSTANTIATE_TEST_SUITE_P(
         K("Bahai_2024", Bahai, 2460424, u"15.02.181"), K("Saka_2024", Saka, 2460424, u"03.02.1946"),
         K("Maya_2024", Maya, 2460424, u"13.0.11.9.1"),
         K("Hebrew_2024", Juedisch, 2460424, u"15.08.5784"),
+        // Nisan in years of 385 days (month 8 after Adar I and Adar II).
+        K("Hebrew_Nisan_5700", Juedisch, 2429729, u"01.08.5700"),
+        K("Hebrew_Nisan_5708", Juedisch, 2432652, u"01.08.5708"),
+        K("Hebrew_Nisan_6979", Juedisch, 2896886, u"13.08.6979"),
         // The area's last day: five-digit years.
         K("Gregorian_last", Gregorianisch, 10000000, u"20.12.22666"),
         K("Julian_last", Julianisch, 10000000, u"05.07.22666"),
@@ -248,6 +255,43 @@ TEST(Maya, PiecesAreNotLimitedToTheirRanges) {
     EXPECT_EQ(Maya_zu_JD(u"0.0.0.0.-1"_qs).value(), Maya_Beginn - 1);
     EXPECT_EQ(fehler(Maya_zu_JD(u"7.17.18"_qs)), Zahlfehler::Keine_Zahl);
     EXPECT_EQ(fehler(Maya_zu_JD(u"3000000000.0.0.0.0"_qs)), Zahlfehler::Zu_gross);
+}
+
+} // namespace
+
+namespace {
+
+// Walks one year of each of the six lengths day by day and checks the month lengths:
+// 30 Tishri, 29/29/30 Heshvan, 30/29/30 Kislev, 29 Tevet, 30 Shevat, in leap years
+// 30 Adar I and 29 Adar II, else 29 Adar, then 30 Nisan, 29 Iyar, 30 Sivan, 29 Tammuz,
+// 30 Av, 29 Elul.
+TEST(HebrewYear, MonthLengthsOfEveryYearLength) {
+    const std::map<qint64, std::vector<int>> laengen = {
+        {353, {30, 29, 29, 29, 30, 29, 30, 29, 30, 29, 30, 29}},
+        {354, {30, 29, 30, 29, 30, 29, 30, 29, 30, 29, 30, 29}},
+        {355, {30, 30, 30, 29, 30, 29, 30, 29, 30, 29, 30, 29}},
+        {383, {30, 29, 29, 29, 30, 30, 29, 30, 29, 30, 29, 30, 29}},
+        {384, {30, 29, 30, 29, 30, 30, 29, 30, 29, 30, 29, 30, 29}},
+        {385, {30, 30, 30, 29, 30, 30, 29, 30, 29, 30, 29, 30, 29}},
+    };
+    std::set<qint64> gesehen;
+    for (qint64 jahr = 5700; gesehen.size() < laengen.size() && jahr < 5800; ++jahr) {
+        const qint64 anfang = Juedisches_Neujahr(jahr);
+        const qint64 ende = Juedisches_Neujahr(jahr + 1);
+        if (!gesehen.insert(ende - anfang).second)
+            continue;
+        std::vector<int> monate;
+        int vorher = 0;
+        for (qint64 J = anfang; J < ende; ++J) {
+            const int monat = JD_zu_Juedisch(J).section(u'.', 1, 1).toInt();
+            if (monat != vorher)
+                monate.push_back(0);
+            ++monate.back();
+            vorher = monat;
+        }
+        EXPECT_EQ(monate, laengen.at(ende - anfang)) << "year " << jahr;
+    }
+    EXPECT_EQ(gesehen.size(), laengen.size());
 }
 
 } // namespace

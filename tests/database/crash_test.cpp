@@ -71,10 +71,23 @@ TEST(CrashTest, KilledWritesLeaveAWholeFileAndNoTemporaryFile) {
     const QString path = folder + u"LAENGE.DAT1"_qs;
     ASSERT_TRUE(Datei_verschluesseln_und_speichern(generation(0), path, Schluessel1()));
 
+    // Kill moments spread over about three writes, however fast this machine (or a
+    // sanitizer build) writes.
+    const auto start = std::chrono::steady_clock::now();
+    {
+        const Datenordner_Sperre sperre(folder);
+        ASSERT_TRUE(sperre.gesperrt());
+        const auto lines = Datei_oeffnen_und_entschluesseln(path, Schluessel1());
+        ASSERT_TRUE(lines &&
+                    Datei_verschluesseln_und_speichern(generation(0), path, Schluessel1()));
+    }
+    const auto oneWrite = std::chrono::duration_cast<std::chrono::milliseconds>(
+                              std::chrono::steady_clock::now() - start)
+                              .count();
     const unsigned seed = std::random_device{}();
-    SCOPED_TRACE(testing::Message() << "seed " << seed);
+    SCOPED_TRACE(testing::Message() << "seed " << seed << ", one write " << oneWrite << " ms");
     std::mt19937 random(seed);
-    std::uniform_int_distribution<int> moment(0, 400);
+    std::uniform_int_distribution<long> moment(0, 3 * oneWrite + 20);
     int last = 0;
     int leftovers = 0;
     for (int kill = 0; kill < 30; ++kill) {
@@ -82,7 +95,7 @@ TEST(CrashTest, KilledWritesLeaveAWholeFileAndNoTemporaryFile) {
         ASSERT_GE(child, 0);
         if (child == 0)
             writeForever(folder, path);
-        std::this_thread::sleep_for(std::chrono::milliseconds(20 + moment(random)));
+        std::this_thread::sleep_for(std::chrono::milliseconds(oneWrite / 2 + moment(random)));
         ::kill(child, SIGKILL);
         int status = 0;
         ASSERT_EQ(::waitpid(child, &status, 0), child);

@@ -68,7 +68,7 @@ INSTANTIATE_TEST_SUITE_P(
     Arten, SizeBoundTest,
     testing::Values(Grenze{"Datendatei", Dateiart::Datendatei, 64, "Eine Datendatei"},
                     Grenze{"Referenzdatei", Dateiart::Referenzdatei, 4, "Eine Referenzdatei"},
-                    Grenze{"Kursdatei", Dateiart::Kursdatei, 2, "Eine Kursdatei"}),
+                    Grenze{"Kursdatei", Dateiart::Kursdatei, 64, "Eine Kursdatei"}),
     [](const testing::TestParamInfo<Grenze>& i) { return std::string(i.param.name); });
 
 TEST(ReadFileTest, ReferenceFilesHaveTheirOwnBound) {

@@ -3,8 +3,11 @@
 #include "shipped_db.h"
 
 #include <QDir>
+#include <QDirIterator>
 #include <QFile>
+#include <QProcess>
 #include <QSet>
+#include <QTemporaryDir>
 #include <gtest/gtest.h>
 
 using namespace talvero;
@@ -152,6 +155,36 @@ TEST(ShippedSourcesTest, SourcesAreWindows1252) {
             EXPECT_EQ(fromAnsi(toAnsi(text)), text) << qPrintable(name);
         }
     }
+}
+
+} // namespace
+
+namespace {
+
+// Two builds of the same tree give byte-identical shipped files.
+TEST(ShippedSourcesTest, PackingTwiceGivesTheSameBytes) {
+    const QString pack = QStringLiteral(TALVERO_BUILD_PROGRAM_DIR "/tools/talvero-pack");
+    QTemporaryDir a;
+    QTemporaryDir b;
+    for (const QTemporaryDir* ziel : {&a, &b}) {
+        QProcess p;
+        p.start(pack, {QStringLiteral(TALVERO_SOURCE_DIR "/data"), ziel->path()});
+        ASSERT_TRUE(p.waitForFinished(120000));
+        ASSERT_EQ(p.exitCode(), 0) << p.readAllStandardError().toStdString();
+    }
+    QDirIterator it(a.path(), QDir::Files, QDirIterator::Subdirectories);
+    int dateien = 0;
+    while (it.hasNext()) {
+        const QString datei = it.next();
+        const QString gegenstueck = b.path() + datei.mid(a.path().size());
+        QFile x(datei);
+        QFile y(gegenstueck);
+        ASSERT_TRUE(x.open(QIODevice::ReadOnly) && y.open(QIODevice::ReadOnly))
+            << qPrintable(gegenstueck);
+        EXPECT_EQ(x.readAll(), y.readAll()) << qPrintable(datei);
+        ++dateien;
+    }
+    EXPECT_GT(dateien, 50);
 }
 
 } // namespace

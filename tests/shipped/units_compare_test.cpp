@@ -4,6 +4,7 @@
 #include <QFile>
 #include <QHash>
 #include <QProcess>
+#include <QRegularExpression>
 #include <QStandardPaths>
 #include <cmath>
 #include <gtest/gtest.h>
@@ -121,6 +122,61 @@ TEST(UnitsCompareTest, ModernUnitsAgreeWithGnuUnits) {
     }
     std::cout << "compared with GNU units: " << checked << " units\n";
     EXPECT_TRUE(differing.isEmpty()) << qPrintable(differing.join(u'\n'));
+}
+
+// The unit's own "ca. Wert" text (for example "ca. 180,4 ml") as a GNU units quantity
+// ("180.4 ml"); nullopt for a text that names no number and unit.
+std::optional<QString> Menge(QString text) {
+    static const QRegularExpression form(
+        u"^(?:ca\\.\\s*)?([-+]?[\\d.]*\\d(?:,\\d+)?)(?:\\s*·\\s*10\\^([-+]?\\d+))?\\s*(\\S.*)$"_qs);
+    const QRegularExpressionMatch m = form.match(text.trimmed());
+    if (!m.hasMatch())
+        return std::nullopt;
+    QString zahl = m.captured(1).remove(u'.').replace(u',', u'.');
+    if (m.hasCaptured(2))
+        zahl += u'e' + m.captured(2);
+    QString einheit = m.captured(3);
+    einheit.replace(u'·', u' ').replace(u"²"_qs, u"^2"_qs).replace(u"³"_qs, u"^3"_qs);
+    einheit.replace(u'µ', u'u');
+    return zahl + u' ' + einheit;
+}
+
+// Each mapping expression must also agree with the approximate value the unit states
+// itself, so that a slip made in the data and copied into the mapping is still found.
+TEST(UnitsCompareTest, MappingAgreesWithTheUnitsOwnValue) {
+    if (QStandardPaths::findExecutable(u"units"_qs).isEmpty())
+        GTEST_FAIL() << "GNU units is not installed (Debian package units)";
+    QHash<QString, QString> caWert; // file \t unit \t country -> field 14
+    for (const auto& a : Ausgelieferte_Gebiete())
+        for (const QString& line : a.zeilen) {
+            const Typ_Ausgabetext t = Ausgabetext_aus_Zeile(line);
+            caWert.insert(a.gruppe.Dateiname + u'\t' + t.Einheit + u'\t' + t.Land_Name, t.ca_Wert);
+        }
+    std::vector<std::pair<QString, QString>> paare;
+    QStringList namen;
+    for (const Zuordnung& z : zuordnungen()) {
+        const auto menge = Menge(caWert.value(z.datei + u'\t' + z.einheit + u'\t' + z.land));
+        if (!menge)
+            continue;
+        paare.emplace_back(z.ausdruck, *menge);
+        namen << z.datei + u'\t' + z.einheit + u": "_qs + z.ausdruck + u" / "_qs + *menge;
+    }
+    const auto antworten = gnuUnits(paare);
+    int verglichen = 0;
+    QStringList abweichend;
+    for (std::size_t i = 0; i < paare.size(); ++i) {
+        // Texts whose unit GNU units does not know are left out.
+        if (!antworten[i])
+            continue;
+        ++verglichen;
+        // The stated values are rounded to a few digits; a slip is a power of ten.
+        if (std::fabs(*antworten[i] - 1) > 0.05L)
+            abweichend << namen[static_cast<qsizetype>(i)] +
+                              QStringLiteral(" = %1").arg(static_cast<double>(*antworten[i]));
+    }
+    std::cout << "compared with their own values: " << verglichen << " units\n";
+    EXPECT_GT(verglichen, static_cast<int>(paare.size()) * 9 / 10);
+    EXPECT_TRUE(abweichend.isEmpty()) << qPrintable(abweichend.join(u'\n'));
 }
 
 } // namespace

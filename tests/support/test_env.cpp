@@ -4,6 +4,7 @@
 #include "database/keys.h"
 
 #include <QDir>
+#include <QFile>
 #include <stdexcept>
 
 namespace talvero::test {
@@ -38,6 +39,13 @@ void Testumgebung::Datenordner_schreiben(
     for (const auto& [name, lines] : dateien)
         must(Datei_verschluesseln_und_speichern(
             lines, datenordner() + name + QStringLiteral(".DAT1"), Schluessel1()));
+}
+
+void Testumgebung::Ohne_Passwort() const {
+    QDir().mkpath(datenordner());
+    QFile f(datenordner() + QStringLiteral("STOFFW.DAT1"));
+    if (!f.open(QIODevice::WriteOnly) || f.write("\r\n", 2) != 2)
+        throw std::runtime_error("cannot write the password file");
 }
 
 QString Einheitenzeile(const QString& einheit, const QString& faktor, const QString& land,

@@ -23,6 +23,10 @@ public:
     void Datenordner_schreiben(const QStringList& gebietstabelle, const QStringList& infozeilen,
                                const QList<std::pair<QString, QStringList>>& dateien) const;
 
+    // Writes the two-byte password file of an installation without a password, so that
+    // the window starts without asking for one.
+    void Ohne_Passwort() const;
+
 private:
     QTemporaryDir root_;
     QByteArray oldData_, oldConfig_, oldProgram_;

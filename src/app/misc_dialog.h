@@ -1,0 +1,43 @@
+#pragma once
+
+#include <QDialog>
+#include <QStringList>
+#include <array>
+
+class QComboBox;
+class QFrame;
+class QLabel;
+class QWidget;
+
+namespace talvero {
+
+class Tabulatorliste;
+
+// "Diverse Daten": eleven small tables kept in one file; the dialog widens with the
+// chosen table and shows its column headings above the list.
+class TDivDatenDlg : public QDialog {
+    Q_OBJECT
+public:
+    explicit TDivDatenDlg(QWidget* parent = nullptr);
+
+    // Lays the dialog out for the chosen table and fills the list with its lines.
+    void Liste_fuellen();
+
+protected:
+    void showEvent(QShowEvent* event) override;
+    void hideEvent(QHideEvent* event) override;
+
+private:
+    // Pixels of the layout, which was drawn for characters 6 pixels wide on average,
+    // in the dialog's font.
+    int Pixel(int entwurf) const;
+
+    QStringList zeilen_;
+    QComboBox* tabellen_ = nullptr;
+    QFrame* rahmen_ = nullptr;
+    QWidget* kopfzeile_ = nullptr;
+    std::array<QLabel*, 6> ueberschriften_{};
+    Tabulatorliste* liste_ = nullptr;
+};
+
+} // namespace talvero

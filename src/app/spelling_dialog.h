@@ -1,0 +1,31 @@
+#pragma once
+
+#include "tables/spelling.h"
+
+#include <QDialog>
+
+class QButtonGroup;
+class QTableWidget;
+
+namespace talvero {
+
+// "Buchstabiertafel": the letters and the words of one spelling alphabet in a grid of
+// 7 columns and 10 rows. Shown beside the main window without blocking it.
+class TBuchstabiertafelDlg : public QDialog {
+    Q_OBJECT
+public:
+    explicit TBuchstabiertafelDlg(QWidget* parent = nullptr);
+
+    Buchstabieralphabet Gewaehltes_Alphabet() const;
+
+protected:
+    void showEvent(QShowEvent* event) override;
+
+private:
+    void Tafel_fuellen();
+
+    QTableWidget* tafel_ = nullptr;
+    QButtonGroup* alphabete_ = nullptr;
+};
+
+} // namespace talvero

@@ -1,0 +1,290 @@
+#include "cli/commands.h"
+
+#include "common/areas.h"
+#include "database/areatable.h"
+#include "database/countries.h"
+#include "database/settings.h"
+#include "editing/areas.h"
+#include "editing/deletion.h"
+#include "editing/factor.h"
+#include "editing/password.h"
+#include "editing/units.h"
+
+#include <optional>
+
+namespace talvero::cli {
+namespace {
+
+// "--name VALUE" taken out of args; nullopt if absent, ok = false without a value.
+std::optional<QString> Wert_nehmen(QStringList& args, const QString& name, bool& ok) {
+    if (!args.contains(name))
+        return std::nullopt;
+    const QString wert = Option_nehmen(args, name, ok);
+    return ok ? std::optional<QString>(wert) : std::nullopt;
+}
+
+int Melden(Ausgabe& io, const std::vector<Meldung>& meldungen) {
+    for (const Meldung& m : meldungen)
+        io.err << m.text << '\n';
+    return Fehler;
+}
+
+int Melden(Ausgabe& io, const QString& text) {
+    io.err << text << '\n';
+    return Fehler;
+}
+
+// The guard of every editing command: the password file must exist, and on a locked
+// installation --password must match the stored password.
+bool Passwort_richtig(const std::optional<QString>& passwort, Ausgabe& io) {
+    if (!Passwortdatei_vorhanden()) {
+        Melden(io, Falsches_Passwort());
+        return false;
+    }
+    const Passwortergebnis r = Passwort_vergleichen(passwort);
+    if (r.Passwort_richtig)
+        return true;
+    // A broken file says why before the refusal.
+    for (const Meldung& m : r.Meldungen)
+        if (m.text != Falsches_Passwort())
+            io.err << m.text << '\n';
+    Melden(io, Falsches_Passwort());
+    return false;
+}
+
+std::expected<Typ_GruppenInfo, QString> Gebiet_finden(const QString& name) {
+    const auto gebiete = Gebiete_laden();
+    if (!gebiete)
+        return std::unexpected(gebiete.error());
+    const auto g = std::ranges::find(*gebiete, name, &Typ_GruppenInfo::Gebietname);
+    if (g == gebiete->end())
+        return std::unexpected(QStringLiteral("Das Gebiet \"%1\" gibt es nicht.").arg(name));
+    return *g;
+}
+
+// The country of the dialogs' country box: one of the non-empty entries of the country
+// file; without --country its first one.
+std::expected<QString, QString> Land_waehlen(const std::optional<QString>& gegeben) {
+    const auto listen = Laenderdatei_lesen();
+    if (!listen)
+        return std::unexpected(listen.error());
+    QStringList laender = listen->Alle_Laender;
+    laender.removeAll(QString());
+    if (!gegeben)
+        return laender.value(0);
+    if (!laender.contains(*gegeben))
+        return std::unexpected(
+            QStringLiteral("Das Land \"%1\" steht nicht in der Länderliste.").arg(*gegeben));
+    return *gegeben;
+}
+
+// The first line of the area with that name (and country), as the loaded list holds it.
+std::expected<TAusgabetextobject, QString> Einheit_finden(const Typ_GruppenInfo& gebiet,
+                                                          const QString& name,
+                                                          const std::optional<QString>& land) {
+    const auto zeilen = Datendatei_lesen(gebiet.Dateiname);
+    if (!zeilen)
+        return std::unexpected(zeilen.error());
+    for (qsizetype i = 0; i < zeilen->size(); ++i) {
+        const Typ_Ausgabetext t = Ausgabetext_aus_Zeile(zeilen->at(i));
+        if (t.Einheit == name && (!land || t.Land_Name == *land))
+            return TAusgabetextobject{t, qint32(i), {}, {}};
+    }
+    return std::unexpected(
+        land ? QStringLiteral("Die Einheit \"%1\" (%2) gibt es im Gebiet \"%3\" nicht.")
+                   .arg(name, *land, gebiet.Gebietname)
+             : QStringLiteral("Die Einheit \"%1\" gibt es im Gebiet \"%2\" nicht.")
+                   .arg(name, gebiet.Gebietname));
+}
+
+// Runs an edit that may change a hidden list, with the user's lists; a changed list
+// is stored as the window stores it at its close.
+template <class F> auto Mit_Verstecklisten(Ausgabe& io, F&& bearbeiten) {
+    const Gelesene_Einstellungen gelesen = Registry_lesen();
+    Ausblendungen versteckt = gelesen.werte.Versteckt;
+    auto ergebnis = bearbeiten(versteckt);
+    // Settings that could not be read are not written back over.
+    if (ergebnis && !gelesen.meldung && !(versteckt == gelesen.werte.Versteckt)) {
+        Einstellungen e = gelesen.werte;
+        e.Versteckt = versteckt;
+        if (const auto fehler = Registry_schreiben(e))
+            io.err << fehler->text << '\n';
+    }
+    return ergebnis;
+}
+
+int Passwort_setzen(const QStringList& args, Ausgabe& io) {
+    if (args.size() > 1)
+        return Falscher_Aufruf;
+    const QString passwort = args.value(0);
+    if (Passwortdatei_vorhanden())
+        return Melden(io, Passwort_vorhanden_Meldung());
+    if (const auto m = Passwort_pruefen(passwort))
+        return Melden(io, m->text);
+    if (const auto r = Passwort_anlegen(passwort); !r)
+        return Melden(io, r.error());
+    return Erfolg;
+}
+
+int Einheit_hinzufuegen(QStringList args, Ausgabe& io) {
+    bool ok = true;
+    const auto symbol = Wert_nehmen(args, QStringLiteral("--symbol"), ok);
+    const auto anderer = Wert_nehmen(args, QStringLiteral("--other-name"), ok);
+    const auto einsatz = Wert_nehmen(args, QStringLiteral("--field"), ok);
+    const auto land = Wert_nehmen(args, QStringLiteral("--country"), ok);
+    const auto sommer = Wert_nehmen(args, QStringLiteral("--summer"), ok);
+    const auto passwort = Wert_nehmen(args, QStringLiteral("--password"), ok);
+    if (!ok || args.size() != 3)
+        return Falscher_Aufruf;
+    if (!Passwort_richtig(passwort, io))
+        return Fehler;
+    const auto gebiet = Gebiet_finden(args.at(0));
+    if (!gebiet)
+        return Melden(io, gebiet.error());
+    const Sondergebiet art = Sondergebiet_von(gebiet->Gebietname);
+    if (!Mit_einfachem_Faktor(art))
+        return Melden(io, Eigene_Einheit_abgelehnt().text);
+    const bool weltzeit = art == Sondergebiet::Weltzeit;
+    // Each dialog has its own entries.
+    if (weltzeit ? (anderer || einsatz) : sommer.has_value())
+        return Falscher_Aufruf;
+    const auto gewaehlt = Land_waehlen(land);
+    if (!gewaehlt)
+        return Melden(io, gewaehlt.error());
+    const auto r = Mit_Verstecklisten(io, [&](Ausblendungen& versteckt) {
+        if (weltzeit)
+            return Eigene_Weltzeit_einfuegen(*gebiet,
+                                             {args.at(1), symbol.value_or(QString()), *gewaehlt,
+                                              sommer.value_or(QString()), args.at(2)},
+                                             versteckt);
+        return Eigene_Einheit_einfuegen(*gebiet,
+                                        {args.at(1), symbol.value_or(QString()),
+                                         anderer.value_or(QString()), einsatz.value_or(QString()),
+                                         *gewaehlt, args.at(2)},
+                                        versteckt);
+    });
+    return r ? Erfolg : Melden(io, r.error().Meldungen);
+}
+
+int Faktor_setzen(QStringList args, Ausgabe& io) {
+    bool ok = true;
+    const auto land = Wert_nehmen(args, QStringLiteral("--country"), ok);
+    const auto sommer = Wert_nehmen(args, QStringLiteral("--summer"), ok);
+    const auto passwort = Wert_nehmen(args, QStringLiteral("--password"), ok);
+    if (!ok || args.size() != 3)
+        return Falscher_Aufruf;
+    const auto gebiet = Gebiet_finden(args.at(0));
+    if (!gebiet)
+        return Melden(io, gebiet.error());
+    // The area check comes before the password here, as in the window.
+    const Sondergebiet art = Sondergebiet_von(gebiet->Gebietname);
+    if (!Mit_einfachem_Faktor(art))
+        return Melden(io, Faktor_abgelehnt().text);
+    const bool weltzeit = art == Sondergebiet::Weltzeit;
+    if (!weltzeit && sommer)
+        return Falscher_Aufruf;
+    if (!Passwort_richtig(passwort, io))
+        return Fehler;
+    const auto eintrag = Einheit_finden(*gebiet, args.at(1), land);
+    if (!eintrag)
+        return Melden(io, eintrag.error());
+    // Without --summer the world-time unit keeps its summer-time period.
+    const auto r = weltzeit ? Weltzeit_aendern(*gebiet, *eintrag, args.at(2),
+                                               sommer.value_or(eintrag->Ausgabetext.Uebersetzung))
+                            : Umrechnungsfaktor_aendern(*gebiet, *eintrag, args.at(2));
+    return r ? Erfolg : Melden(io, r.error().Meldungen);
+}
+
+int Einheit_loeschen(QStringList args, Ausgabe& io) {
+    bool ok = true;
+    const auto land = Wert_nehmen(args, QStringLiteral("--country"), ok);
+    const auto passwort = Wert_nehmen(args, QStringLiteral("--password"), ok);
+    if (!ok || args.size() != 2)
+        return Falscher_Aufruf;
+    if (!Passwort_richtig(passwort, io))
+        return Fehler;
+    const auto gebiet = Gebiet_finden(args.at(0));
+    if (!gebiet)
+        return Melden(io, gebiet.error());
+    if (const auto m = Loeschen_abgelehnt(Sondergebiet_von(gebiet->Gebietname)))
+        return Melden(io, m->text);
+    const auto eintrag = Einheit_finden(*gebiet, args.at(1), land);
+    if (!eintrag)
+        return Melden(io, eintrag.error());
+    const auto r = Mit_Verstecklisten(io, [&](Ausblendungen& versteckt) {
+        return Einheiten_Loeschen(*gebiet, {*eintrag}, versteckt);
+    });
+    return r ? Erfolg : Melden(io, r.error().Meldungen);
+}
+
+int Gebiet_hinzufuegen(QStringList args, Ausgabe& io) {
+    bool ok = true;
+    const auto datei = Wert_nehmen(args, QStringLiteral("--file"), ok);
+    const auto symbol = Wert_nehmen(args, QStringLiteral("--symbol"), ok);
+    const auto anderer = Wert_nehmen(args, QStringLiteral("--other-name"), ok);
+    const auto einsatz = Wert_nehmen(args, QStringLiteral("--field"), ok);
+    const auto land = Wert_nehmen(args, QStringLiteral("--country"), ok);
+    const auto info = Wert_nehmen(args, QStringLiteral("--info"), ok);
+    const auto passwort = Wert_nehmen(args, QStringLiteral("--password"), ok);
+    if (!ok || args.size() != 2)
+        return Falscher_Aufruf;
+    if (!Passwort_richtig(passwort, io))
+        return Fehler;
+    const auto gewaehlt = Land_waehlen(land);
+    if (!gewaehlt)
+        return Melden(io, gewaehlt.error());
+    const Neues_Gebiet neu{args.at(0),
+                           args.at(1),
+                           symbol.value_or(QString()),
+                           anderer.value_or(QString()),
+                           einsatz.value_or(QString()),
+                           *gewaehlt,
+                           info.value_or(QString()),
+                           datei.value_or(Dateiname_vorschlagen(args.at(0)))};
+    const auto r = Gebiet_einfuegen(neu);
+    return r ? Erfolg : Melden(io, r.error().Meldungen);
+}
+
+int Gebiet_entfernen(QStringList args, Ausgabe& io) {
+    bool ok = true;
+    const auto passwort = Wert_nehmen(args, QStringLiteral("--password"), ok);
+    if (!ok || args.size() != 1)
+        return Falscher_Aufruf;
+    if (!Passwort_richtig(passwort, io))
+        return Fehler;
+    const auto gebiet = Gebiet_finden(args.at(0));
+    if (!gebiet)
+        return Melden(io, gebiet.error());
+    const auto r = Gebiet_loeschen(*gebiet);
+    return r ? Erfolg : Melden(io, r.error().Meldungen);
+}
+
+} // namespace
+
+int Befehl_password(const QStringList& args, Ausgabe& io) {
+    if (args.value(0) == u"set")
+        return Passwort_setzen(args.mid(1), io);
+    return Falscher_Aufruf;
+}
+
+int Befehl_unit(const QStringList& args, Ausgabe& io) {
+    const QString verb = args.value(0);
+    if (verb == u"add")
+        return Einheit_hinzufuegen(args.mid(1), io);
+    if (verb == u"factor")
+        return Faktor_setzen(args.mid(1), io);
+    if (verb == u"delete")
+        return Einheit_loeschen(args.mid(1), io);
+    return Falscher_Aufruf;
+}
+
+int Befehl_area(const QStringList& args, Ausgabe& io) {
+    const QString verb = args.value(0);
+    if (verb == u"add")
+        return Gebiet_hinzufuegen(args.mid(1), io);
+    if (verb == u"delete")
+        return Gebiet_entfernen(args.mid(1), io);
+    return Falscher_Aufruf;
+}
+
+} // namespace talvero::cli

@@ -1,0 +1,26 @@
+#pragma once
+
+#include <QByteArray>
+#include <QDate>
+#include <QString>
+#include <expected>
+#include <map>
+
+namespace talvero {
+
+// The euro reference rates of one day: units of each currency (ISO code) per euro.
+struct Referenzkurse {
+    QDate Datum;
+    std::map<QString, long double> Kurse;
+};
+
+// The largest rates file read (a history of every day since 1999 is a few megabytes).
+inline constexpr qint64 Kursdatei_Hoechstgroesse = 64 * 1024 * 1024;
+
+// Reads a rates file as the European Central Bank publishes it: the daily XML, the
+// daily CSV, the history CSV (the newest day is taken; "N/A" means no rate that day)
+// or either CSV inside its zip file. Anything else, a rate that is not a positive
+// number or a date that cannot be read refuses the whole file with a German message.
+std::expected<Referenzkurse, QString> Kursdatei_lesen(const QByteArray& inhalt);
+
+} // namespace talvero
