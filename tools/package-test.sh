@@ -32,7 +32,9 @@ trap '$sudo env DEBIAN_FRONTEND=noninteractive apt-get remove -y -qq talvero >/d
 /usr/bin/talvero-cli --data-root "$scratch/data" areas | grep -q "^Länge	LAENGE	Meter$"
 /usr/bin/talvero-cli --data-root "$scratch/data" convert Länge Meter 1 | grep -q "^Zentimeter	"
 
-# The window with its caption, as a user starts it from the menu.
+# The window with its caption, as a user starts it from the menu (the editing password
+# is chosen already, so that no first-start question stands in front of it).
+/usr/bin/talvero-cli --data-root "$scratch/data" password set
 TALVERO_DATA_ROOT="$scratch/data" XDG_CONFIG_HOME="$scratch/config" \
     xvfb-run -a sh -c '/usr/bin/talvero & pid=$!; for i in $(seq 1 40); do
         if xdotool search --name "^Talvero '"$(/usr/bin/talvero-cli --version | cut -d" " -f2)"'$" >/dev/null 2>&1; then
