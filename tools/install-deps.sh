@@ -7,6 +7,7 @@ packages=(
     libssl-dev libzip-dev libgtest-dev libgmock-dev libbenchmark-dev
     iso-flags-svg units xvfb xauth clang-format
     appstream desktop-file-utils xdotool man-db
+    clang-16 libclang-rt-16-dev
 )
 missing=()
 for p in "${packages[@]}"; do

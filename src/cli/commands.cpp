@@ -8,6 +8,8 @@
 #include "database/records.h"
 #include "database/textcodec.h"
 
+#include <QDir>
+
 namespace talvero::cli {
 
 QString Option_nehmen(QStringList& args, const QString& name, bool& ok) {
@@ -94,13 +96,27 @@ int Befehl_data(const QStringList& given, Ausgabe& io) {
             io.err << bytes.error() << '\n';
             return Fehler;
         }
-        // The input is UTF-8; a byte-order mark is allowed.
-        QByteArray utf8 = *bytes;
-        if (!utf8.startsWith("\xEF\xBB\xBF") && !utf8.startsWith("\xFF\xFE") &&
-            !utf8.startsWith("\xFE\xFF"))
-            utf8.prepend("\xEF\xBB\xBF");
-        const auto written =
-            Datei_verschluesseln_und_speichern(Textzeilen_lesen(utf8), args.at(1), key);
+        // The input is UTF-8 (a byte-order mark is allowed); a line that is not, or a
+        // character the code page of the file lacks, would silently become "?".
+        const auto lines = Utf8_Zeilen_lesen(*bytes);
+        if (!lines) {
+            const QString file = QDir::toNativeSeparators(args.at(0));
+            io.err << (lines.error().Zeichen.isEmpty()
+                           ? QStringLiteral("Die Datei \"%1\" ist in Zeile %2 kein gültiger "
+                                            "UTF-8-Text. Es wurde nichts geschrieben.")
+                                 .arg(file)
+                                 .arg(lines.error().Zeile)
+                           : QStringLiteral("Die Datei \"%1\" enthält in Zeile %2 das Zeichen "
+                                            "\"%3\", das in einer Datendatei (Windows-1252) "
+                                            "nicht gespeichert werden kann. Es wurde nichts "
+                                            "geschrieben.")
+                                 .arg(file)
+                                 .arg(lines.error().Zeile)
+                                 .arg(lines.error().Zeichen))
+                   << '\n';
+            return Fehler;
+        }
+        const auto written = Datei_verschluesseln_und_speichern(*lines, args.at(1), key);
         if (!written) {
             io.err << written.error() << '\n';
             return Fehler;

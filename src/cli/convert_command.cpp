@@ -52,6 +52,15 @@ int Befehl_convert(const QStringList& given, Ausgabe& io) {
 
     for (const Meldung& m : ergebnis.Meldungen)
         io.err << m.text << '\n';
+    if (!ergebnis.Berechnet && ergebnis.Meldungen.empty()) {
+        // The window does nothing for an empty date; here it is a wrong call, as for
+        // "weekday". Anything else silent still gets its message.
+        if (auftrag.Eingabe.trimmed().isEmpty())
+            return Falscher_Aufruf;
+        io.err << QStringLiteral("Der Wert \"%1\" konnte nicht umgerechnet werden.")
+                      .arg(auftrag.Eingabe)
+               << '\n';
+    }
     if (!ergebnis.Berechnet)
         return Fehler;
     for (std::size_t i = 0; i < eintraege.size(); ++i) {

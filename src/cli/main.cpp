@@ -5,13 +5,44 @@
 
 #include <QCoreApplication>
 #include <QDir>
+#include <QIODevice>
+#include <cerrno>
 #include <functional>
 #include <map>
+#include <unistd.h>
 
 using namespace talvero;
 using namespace talvero::cli;
 
 namespace {
+
+// Standard error that remembers whether anything was written, so that no failure ends
+// without a word.
+class Fehlerkanal : public QIODevice {
+public:
+    Fehlerkanal() { open(QIODevice::WriteOnly | QIODevice::Unbuffered); }
+    bool beschrieben() const { return written_ > 0; }
+    bool isSequential() const override { return true; }
+
+protected:
+    qint64 readData(char*, qint64) override { return -1; }
+    qint64 writeData(const char* data, qint64 len) override {
+        qint64 done = 0;
+        while (done < len) {
+            const ssize_t n = ::write(STDERR_FILENO, data + done, size_t(len - done));
+            if (n < 0 && errno == EINTR)
+                continue;
+            if (n <= 0)
+                return done > 0 ? done : -1;
+            done += n;
+        }
+        written_ += done;
+        return done;
+    }
+
+private:
+    qint64 written_ = 0;
+};
 
 const std::map<QString, std::function<int(const QStringList&, Ausgabe&)>>& befehle() {
     static const std::map<QString, std::function<int(const QStringList&, Ausgabe&)>> table = {
@@ -62,7 +93,8 @@ constexpr auto kUsage =
 int main(int argc, char* argv[]) {
     QCoreApplication app(argc, argv);
     QTextStream out(stdout);
-    QTextStream err(stderr);
+    Fehlerkanal kanal;
+    QTextStream err(&kanal);
     out.setEncoding(QStringConverter::Utf8);
     err.setEncoding(QStringConverter::Utf8);
     Ausgabe io{out, err};
@@ -112,5 +144,8 @@ int main(int argc, char* argv[]) {
     const int code = command->second(args.mid(1), io);
     if (code == Falscher_Aufruf)
         err << kUsage;
+    err.flush();
+    if (code == Fehler && !kanal.beschrieben())
+        err << QStringLiteral("Der Befehl konnte nicht ausgeführt werden.") << '\n';
     return code;
 }

@@ -46,7 +46,7 @@ Viskositaetstabelle_aus_Zeilen(const QStringList& Zeilen) {
 
 std::expected<Viskositaetstabelle, QString> Viskositaetstabelle_lesen() {
     const auto zeilen = Datei_oeffnen_und_entschluesseln(
-        Programmordner_Datei(Viskositaetsdatei_Name()), Schluessel1());
+        Programmordner_Datei(Viskositaetsdatei_Name()), Schluessel1(), Dateiart::Referenzdatei);
     if (!zeilen)
         return std::unexpected(zeilen.error());
     return Viskositaetstabelle_aus_Zeilen(*zeilen);

@@ -7,6 +7,7 @@
 
 #include <algorithm>
 #include <array>
+#include <cstring>
 #include <memory>
 
 namespace talvero::container {
@@ -194,30 +195,36 @@ QByteArray versiegeln(QByteArrayView plain, QByteArrayView password, QByteArrayV
     return out;
 }
 
-std::expected<QByteArray, Fehler> oeffnen(QByteArrayView data, QByteArrayView password, int mode) {
+// Checks the container and returns its payload's bounds, or why it does not verify.
+// The code is compared before anything is decrypted, so nothing garbled is ever made.
+std::expected<Keys, Fehler> pruefen(QByteArrayView data, QByteArrayView password, int mode) {
     const int header = Headergroesse(mode);
     if (data.size() < header + Trailergroesse)
         return std::unexpected(Fehler::ZuKurz);
-    const Keys keys = deriveKeys(password, data.first(Salzlaenge(mode)), mode);
+    Keys keys = deriveKeys(password, data.first(Salzlaenge(mode)), mode);
     if (data.sliced(Salzlaenge(mode), 2) != QByteArrayView(keys.check))
         return std::unexpected(Fehler::Passwort);
-    const QByteArrayView payload = data.sliced(header, data.size() - header - Trailergroesse);
-    CounterStream stream(keys.aes, mode);
     Mac mac(keys.mac);
-    QByteArray plain;
-    plain.reserve(payload.size());
-    for (qsizetype done = 0; done < payload.size(); done += Puffergroesse) {
-        QByteArray piece =
-            payload.sliced(done, std::min<qsizetype>(Puffergroesse, payload.size() - done))
-                .toByteArray();
-        mac.update(piece.constData(), piece.size());
-        stream.apply(piece.data(), piece.size());
-        plain.append(piece);
-    }
+    mac.update(data.constData() + header, data.size() - header - Trailergroesse);
     const QByteArray code = mac.code();
     if (CRYPTO_memcmp(code.constData(), data.last(Trailergroesse).data(), Trailergroesse) != 0)
         return std::unexpected(Fehler::Authentisierung);
-    return plain;
+    return keys;
+}
+
+std::expected<void, Fehler> oeffnen(QByteArray& data, QByteArrayView password, int mode) {
+    const auto keys = pruefen(data, password, mode);
+    if (!keys)
+        return std::unexpected(keys.error());
+    const int header = Headergroesse(mode);
+    const qsizetype payload = data.size() - header - Trailergroesse;
+    char* d = data.data();
+    CounterStream stream(keys->aes, mode);
+    stream.apply(d + header, payload);
+    std::memmove(d, d + header, static_cast<size_t>(payload));
+    // Shrinking keeps the buffer where it is: no copy of the plain text is made.
+    data.truncate(payload);
+    return {};
 }
 
 } // namespace
@@ -234,6 +241,14 @@ std::expected<QByteArray, Fehler> verschluesseln_mit_Salz(QByteArrayView plain,
 
 std::expected<QByteArray, Fehler> entschluesseln(QByteArrayView data, QByteArrayView password,
                                                  int mode) {
+    QByteArray copy = data.toByteArray();
+    if (const auto opened = entschluesseln_vor_Ort(copy, password, mode); !opened)
+        return std::unexpected(opened.error());
+    return copy;
+}
+
+std::expected<void, Fehler> entschluesseln_vor_Ort(QByteArray& data, QByteArrayView password,
+                                                   int mode) {
     try {
         return oeffnen(data, password, mode);
     } catch (const Bibliotheksfehler&) {

@@ -40,4 +40,10 @@ std::expected<QByteArray, Fehler> verschluesseln_mit_Salz(QByteArrayView plain,
 std::expected<QByteArray, Fehler> entschluesseln(QByteArrayView data, QByteArrayView password,
                                                  int mode = 1);
 
+// The same in the container's own buffer, for large files: the code is checked first,
+// then the payload is decrypted where it lies and moved to the front. On success data
+// holds the plain text; when it does not verify it is left as it was.
+std::expected<void, Fehler> entschluesseln_vor_Ort(QByteArray& data, QByteArrayView password,
+                                                   int mode = 1);
+
 } // namespace talvero::container

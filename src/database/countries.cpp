@@ -23,8 +23,8 @@ Laenderlisten Laenderlisten_aus_Zeilen(const QStringList& lines) {
 }
 
 std::expected<Laenderlisten, QString> Laenderdatei_lesen() {
-    const auto lines =
-        Datei_oeffnen_und_entschluesseln(Programmordner_Datei(Laenderdatei_Name()), Schluessel1());
+    const auto lines = Datei_oeffnen_und_entschluesseln(Programmordner_Datei(Laenderdatei_Name()),
+                                                        Schluessel1(), Dateiart::Referenzdatei);
     if (!lines)
         return std::unexpected(lines.error());
     return Laenderlisten_aus_Zeilen(*lines);

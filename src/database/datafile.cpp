@@ -21,10 +21,23 @@ QString Kryptofehler(const QString& Dateiname) {
 
 std::expected<QStringList, QString> Datei_oeffnen_und_entschluesseln(const QString& Dateiname,
                                                                      const QString& Schluessel) {
-    const auto bytes = Datei_lesen(Dateiname);
+    return Datei_oeffnen_und_entschluesseln(Dateiname, Schluessel, Dateiart::Datendatei);
+}
+
+std::expected<QStringList, QString> Datei_oeffnen_und_entschluesseln(const QString& Dateiname,
+                                                                     const QString& Schluessel,
+                                                                     Dateiart art) {
+    auto bytes = Datei_lesen(Dateiname, art);
     if (!bytes)
         return std::unexpected(bytes.error());
-    return Bytes_entschluesseln(*bytes, Dateiname, Schluessel);
+    const auto opened = container::entschluesseln_vor_Ort(*bytes, toAnsi(Schluessel));
+    if (!opened && opened.error() == container::Fehler::Bibliothek)
+        return std::unexpected(Kryptofehler(Dateiname));
+    if (!opened)
+        return std::unexpected(
+            QStringLiteral("Die Datei \"%1\" ist beschädigt oder keine Talvero-Datendatei.")
+                .arg(QDir::toNativeSeparators(Dateiname)));
+    return Textzeilen_lesen_und_freigeben(std::move(*bytes));
 }
 
 std::expected<QStringList, QString>
@@ -36,7 +49,7 @@ Bytes_entschluesseln(QByteArrayView bytes, const QString& Dateiname, const QStri
         return std::unexpected(
             QStringLiteral("Die Datei \"%1\" ist beschädigt oder keine Talvero-Datendatei.")
                 .arg(QDir::toNativeSeparators(Dateiname)));
-    return Textzeilen_lesen(*plain);
+    return Textzeilen_lesen_und_freigeben(std::move(*plain));
 }
 
 std::expected<void, QString> Datei_verschluesseln_und_speichern(const QStringList& SourceList,

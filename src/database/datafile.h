@@ -1,5 +1,7 @@
 #pragma once
 
+#include "database/readfile.h"
+
 #include <QString>
 #include <QStringList>
 #include <expected>
@@ -9,8 +11,14 @@ namespace talvero {
 // Reads an encrypted file and returns its plain lines. A missing or unreadable file,
 // a wrong password and a wrong authentication code are failed reads with a German
 // message; nothing garbled is ever handed on.
+// The file is read as a data file (Dateiart::Datendatei, at most 64 MB); it is
+// decrypted in its own buffer, so that a large file needs about twice its size.
 std::expected<QStringList, QString> Datei_oeffnen_und_entschluesseln(const QString& Dateiname,
                                                                      const QString& Schluessel);
+
+// The same for a file of another kind, with that kind's size bound.
+std::expected<QStringList, QString>
+Datei_oeffnen_und_entschluesseln(const QString& Dateiname, const QString& Schluessel, Dateiart art);
 
 // The plain lines of the bytes of an encrypted file already read; Dateiname only names
 // the file in the message.

@@ -41,7 +41,84 @@ QStringList splitLines(const QString& text) {
     return lines;
 }
 
+// Lines made from the end of the buffer, which shrinks behind them a piece at a time.
+// The split is the one of splitLines: CR LF, lone CR, lone LF; a final break ends the
+// last line.
+template <typename Decode>
+QStringList linesFromEnd(QByteArray& bytes, qsizetype start, Decode decode) {
+    constexpr qsizetype kPiece = qsizetype(1) << 20;
+    QStringList reversed;
+    qsizetype pos = bytes.size();
+    if (pos <= start)
+        return reversed;
+    const char* d = bytes.constData();
+    if (d[pos - 1] == '\n') {
+        --pos;
+        if (pos > start && d[pos - 1] == '\r')
+            --pos;
+    } else if (d[pos - 1] == '\r') {
+        --pos;
+    }
+    for (;;) {
+        qsizetype t = pos;
+        while (t > start && d[t - 1] != '\n' && d[t - 1] != '\r')
+            --t;
+        reversed.append(decode(QByteArrayView(d + t, pos - t)));
+        if (t == start)
+            break;
+        pos = t - 1;
+        if (d[pos] == '\n' && pos > start && d[pos - 1] == '\r')
+            --pos;
+        if (bytes.size() - pos > kPiece) {
+            bytes.truncate(pos);
+            bytes.squeeze();
+            d = bytes.constData();
+        }
+    }
+    bytes = QByteArray();
+    std::reverse(reversed.begin(), reversed.end());
+    return reversed;
+}
+
+// The byte ranges of the lines, split as splitLines splits them.
+QList<QByteArrayView> byteLines(QByteArrayView bytes) {
+    QList<QByteArrayView> lines;
+    qsizetype start = 0;
+    const qsizetype n = bytes.size();
+    for (qsizetype i = 0; i < n; ++i) {
+        const char c = bytes[i];
+        if (c == '\r' || c == '\n') {
+            lines.append(bytes.sliced(start, i - start));
+            if (c == '\r' && i + 1 < n && bytes[i + 1] == '\n')
+                ++i;
+            start = i + 1;
+        }
+    }
+    if (start < n)
+        lines.append(bytes.sliced(start));
+    return lines;
+}
+
+// The first character of the line that Windows-1252 lacks, or an empty string.
+QString lacking(QStringView line) {
+    for (qsizetype i = 0; i < line.size(); ++i) {
+        if (ansiDarstellbar(line[i]))
+            continue;
+        const bool pair =
+            line[i].isHighSurrogate() && i + 1 < line.size() && line[i + 1].isLowSurrogate();
+        return line.sliced(i, pair ? 2 : 1).toString();
+    }
+    return {};
+}
+
 } // namespace
+
+bool ansiDarstellbar(QChar c) {
+    const char16_t u = c.unicode();
+    if (u < 0x80 || (u >= 0xA0 && u <= 0xFF))
+        return true;
+    return std::find(kHigh.begin(), kHigh.end(), u) != kHigh.end();
+}
 
 QByteArray toAnsi(QStringView text) {
     QByteArray out;
@@ -78,17 +155,62 @@ QString ansiKuerzen(QStringView text, qsizetype maxLength) {
 }
 
 QStringList Textzeilen_lesen(QByteArrayView bytes) {
-    if (bytes.startsWith("\xEF\xBB\xBF"))
-        return splitLines(QString::fromUtf8(bytes.sliced(3)));
+    // The mark that selects the encoding is dropped, a second one is text; a sequence
+    // cut off at the end becomes a replacement character.
+    constexpr auto keep = QStringDecoder::Flag::ConvertInitialBom | QStringDecoder::Flag::Stateless;
+    if (bytes.startsWith("\xEF\xBB\xBF")) {
+        QStringDecoder dec(QStringDecoder::Utf8, keep);
+        return splitLines(dec(bytes.sliced(3)));
+    }
     if (bytes.startsWith("\xFF\xFE")) {
-        QStringDecoder dec(QStringDecoder::Utf16LE);
+        QStringDecoder dec(QStringDecoder::Utf16LE, keep);
         return splitLines(dec(bytes.sliced(2)));
     }
     if (bytes.startsWith("\xFE\xFF")) {
-        QStringDecoder dec(QStringDecoder::Utf16BE);
+        QStringDecoder dec(QStringDecoder::Utf16BE, keep);
         return splitLines(dec(bytes.sliced(2)));
     }
     return splitLines(fromAnsi(bytes));
+}
+
+QStringList Textzeilen_lesen_und_freigeben(QByteArray bytes) {
+    if (bytes.startsWith("\xFF\xFE") || bytes.startsWith("\xFE\xFF"))
+        return Textzeilen_lesen(bytes);
+    if (bytes.startsWith("\xEF\xBB\xBF"))
+        // Only the text's own mark is dropped; one at the start of a later line stays.
+        return linesFromEnd(bytes, 3, [](QByteArrayView line) {
+            QStringDecoder decoder(QStringDecoder::Utf8,
+                                   QStringDecoder::Flag::Stateless |
+                                       QStringDecoder::Flag::ConvertInitialBom);
+            return QString(decoder(line));
+        });
+    return linesFromEnd(bytes, 0, [](QByteArrayView line) { return fromAnsi(line); });
+}
+
+std::expected<QStringList, Zeilenfehler> Utf8_Zeilen_lesen(QByteArrayView bytes) {
+    QStringList lines;
+    if (bytes.startsWith("\xFF\xFE") || bytes.startsWith("\xFE\xFF")) {
+        // A broken UTF-16 text decodes to U+FFFD, which the code page lacks as well.
+        lines = Textzeilen_lesen(bytes);
+    } else {
+        if (bytes.startsWith("\xEF\xBB\xBF"))
+            bytes = bytes.sliced(3);
+        const QList<QByteArrayView> raw = byteLines(bytes);
+        lines.reserve(raw.size());
+        for (qsizetype i = 0; i < raw.size(); ++i) {
+            QStringDecoder decoder(QStringDecoder::Utf8,
+                                   QStringDecoder::Flag::Stateless |
+                                       QStringDecoder::Flag::ConvertInitialBom);
+            QString line = decoder(raw[i]);
+            if (decoder.hasError())
+                return std::unexpected(Zeilenfehler{i + 1, {}});
+            lines.append(std::move(line));
+        }
+    }
+    for (qsizetype i = 0; i < lines.size(); ++i)
+        if (QString c = lacking(lines[i]); !c.isEmpty())
+            return std::unexpected(Zeilenfehler{i + 1, std::move(c)});
+    return lines;
 }
 
 QByteArray Textzeilen_schreiben(const QStringList& lines) {

@@ -3,6 +3,7 @@
 #include <QByteArray>
 #include <QString>
 #include <QStringList>
+#include <expected>
 
 namespace talvero {
 
@@ -20,6 +21,26 @@ QString ansiKuerzen(QStringView text, qsizetype maxLength);
 // otherwise Windows-1252. Lines end at CR LF, a lone CR or a lone LF; a final line
 // break does not make an extra empty line.
 QStringList Textzeilen_lesen(QByteArrayView bytes);
+
+// The same lines from a buffer that is no longer needed, for large files: they are made
+// from its end while the buffer gives its memory back, so that the bytes and the lines
+// never both stand whole in memory.
+QStringList Textzeilen_lesen_und_freigeben(QByteArray bytes);
+
+// Where a UTF-8 text cannot become Windows-1252 lines: the 1-based line and, for a
+// valid character the code page lacks, that character (empty: not valid UTF-8).
+struct Zeilenfehler {
+    qsizetype Zeile = 0;
+    QString Zeichen;
+};
+
+// The lines of a UTF-8 text (a UTF-8 or UTF-16 byte-order mark allowed), split as
+// Textzeilen_lesen splits them; refused at the first line that is not valid or holds a
+// character Windows-1252 cannot store, instead of turning it into "?".
+std::expected<QStringList, Zeilenfehler> Utf8_Zeilen_lesen(QByteArrayView bytes);
+
+// Whether Windows-1252 can store the character.
+bool ansiDarstellbar(QChar c);
 
 // Every line in Windows-1252 followed by CR LF, the last one too.
 QByteArray Textzeilen_schreiben(const QStringList& lines);

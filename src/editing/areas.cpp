@@ -174,7 +174,7 @@ QString Gebiet_loeschen_Frage(const QString& Gebietname) {
 Bearbeitet<int> Gebiet_einfuegen(const Neues_Gebiet& neu) {
     const Datenordner_Sperre sperre(Datenordner());
     if (!sperre.gesperrt())
-        return Dateifehler(Datenordner_Sperre::Meldungstext());
+        return Dateifehler(sperre.Meldung());
     auto gebiete = Gebiete_laden();
     if (!gebiete)
         return Dateifehler(gebiete.error());
@@ -210,7 +210,7 @@ Bearbeitet<int> Gebiet_einfuegen(const Neues_Gebiet& neu) {
 Bearbeitet<void> Gebiet_loeschen(const Typ_GruppenInfo& gebiet) {
     const Datenordner_Sperre sperre(Datenordner());
     if (!sperre.gesperrt())
-        return Dateifehler(Datenordner_Sperre::Meldungstext());
+        return Dateifehler(sperre.Meldung());
     const auto alt = Gebiete_laden();
     if (!alt)
         return Dateifehler(alt.error());

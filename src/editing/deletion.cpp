@@ -34,7 +34,7 @@ Bearbeitet<int> Einheiten_Loeschen(const Typ_GruppenInfo& gebiet,
                                    Ausblendungen& versteckt) {
     const Datenordner_Sperre sperre(Datenordner());
     if (!sperre.gesperrt())
-        return Dateifehler(Datenordner_Sperre::Meldungstext());
+        return Dateifehler(sperre.Meldung());
     auto L = Datendatei_lesen(gebiet.Dateiname);
     if (!L)
         return Dateifehler(Revisionsfehler(gebiet.Dateiname));

@@ -63,7 +63,7 @@ Bearbeitet<Typ_Ausgabetext> Zeile_aendern(const Typ_GruppenInfo& gebiet,
                                           const std::function<QString(QString)>& aendern) {
     const Datenordner_Sperre sperre(Datenordner());
     if (!sperre.gesperrt())
-        return Dateifehler(Datenordner_Sperre::Meldungstext());
+        return Dateifehler(sperre.Meldung());
     auto zeilen = Datendatei_lesen(gebiet.Dateiname);
     if (!zeilen)
         return Dateifehler(Revisionsfehler(gebiet.Dateiname));

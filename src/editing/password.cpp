@@ -44,7 +44,7 @@ std::optional<Meldung> Passwort_pruefen(const QString& passwort) {
 std::expected<void, QString> Passwort_anlegen(const QString& passwort) {
     const Datenordner_Sperre sperre(Datenordner());
     if (!sperre.gesperrt())
-        return std::unexpected(Datenordner_Sperre::Meldungstext());
+        return std::unexpected(sperre.Meldung());
     // Never replaces a password: there is no way to change one.
     if (Passwortdatei_vorhanden())
         return std::unexpected(Passwort_vorhanden_Meldung());

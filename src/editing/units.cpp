@@ -164,7 +164,7 @@ Bearbeitet<int> Einsortieren(const Typ_GruppenInfo& gebiet, const QString& zeile
                              const QString& name, Ausblendungen& versteckt) {
     const Datenordner_Sperre sperre(Datenordner());
     if (!sperre.gesperrt())
-        return Dateifehler(Datenordner_Sperre::Meldungstext());
+        return Dateifehler(sperre.Meldung());
     auto zeilen = Datendatei_lesen(gebiet.Dateiname);
     if (!zeilen)
         return Dateifehler(zeilen.error());

@@ -6,6 +6,7 @@
 #include "database/datafile.h"
 #include "database/folders.h"
 #include "database/keys.h"
+#include "database/readfile.h"
 #include "database/records.h"
 #include "database/tokens.h"
 
@@ -133,18 +134,18 @@ Kursuebernahme Kurse_uebernehmen(const QStringList& zeilen, const Referenzkurse&
 }
 
 std::expected<Kursuebernahme, QString> Wechselkurse_importieren(const QString& kursdatei) {
-    QFile datei(kursdatei);
-    if (!QFileInfo(kursdatei).isFile() || !datei.open(QIODevice::ReadOnly))
-        return std::unexpected(QStringLiteral("Die Datei \"%1\" konnte nicht gelesen werden.")
-                                   .arg(QDir::toNativeSeparators(kursdatei)));
-    // One byte more than a rates file may have tells a too large file from a full one.
-    const auto kurse = Kursdatei_lesen(datei.read(Kursdatei_Hoechstgroesse + 1));
+    // Only a regular file of at most Kursdatei_Hoechstgroesse, opened without blocking.
+    static_assert(Kursdatei_Hoechstgroesse == 64 * 1024 * 1024);
+    const auto inhalt = Datei_lesen(kursdatei, Dateiart::Kursdatei);
+    if (!inhalt)
+        return std::unexpected(inhalt.error());
+    const auto kurse = Kursdatei_lesen(*inhalt);
     if (!kurse)
         return std::unexpected(kurse.error());
 
     const Datenordner_Sperre sperre(Datenordner());
     if (!sperre.gesperrt())
-        return std::unexpected(Datenordner_Sperre::Meldungstext());
+        return std::unexpected(sperre.Meldung());
     const auto gebiete = Gebiete_laden();
     if (!gebiete)
         return std::unexpected(gebiete.error());

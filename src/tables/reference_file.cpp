@@ -8,7 +8,8 @@
 namespace talvero {
 
 std::expected<QStringList, QString> Nachschlagedatei_lesen(const QString& Dateiname) {
-    return Datei_oeffnen_und_entschluesseln(Programmordner_Datei(Dateiname), Schluessel1());
+    return Datei_oeffnen_und_entschluesseln(Programmordner_Datei(Dateiname), Schluessel1(),
+                                            Dateiart::Referenzdatei);
 }
 
 QString Feld(const QString& Zeile, int n) {

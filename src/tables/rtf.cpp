@@ -1,9 +1,9 @@
 #include "tables/rtf.h"
 
+#include "database/readfile.h"
 #include "database/textcodec.h"
 #include "tables/rtf_html.h"
 
-#include <QFile>
 #include <algorithm>
 #include <optional>
 #include <string>
@@ -438,16 +438,12 @@ QString Rtf_Fehlertext(Rtf_Fehler fehler, const QString& datei) {
 }
 
 std::expected<QString, QString> Rtf_Datei_als_Html(const QString& pfad) {
-    QFile datei(pfad);
-    if (!datei.open(QIODevice::ReadOnly))
-        return std::unexpected(
-            QStringLiteral("Die Datei \"%1\" konnte nicht gelesen werden.").arg(pfad));
-    // One byte more than allowed tells a file that is too large without reading it all.
-    const QByteArray inhalt = datei.read(Rtf_Hoechstgroesse + 1);
-    if (datei.error() != QFileDevice::NoError)
-        return std::unexpected(
-            QStringLiteral("Die Datei \"%1\" konnte nicht gelesen werden.").arg(pfad));
-    const auto html = Rtf_zu_Html(inhalt);
+    // A reference file: only a regular file of at most Rtf_Hoechstgroesse is read.
+    static_assert(Rtf_Hoechstgroesse == 4 * 1024 * 1024);
+    const auto inhalt = Datei_lesen(pfad, Dateiart::Referenzdatei);
+    if (!inhalt)
+        return std::unexpected(inhalt.error());
+    const auto html = Rtf_zu_Html(*inhalt);
     if (!html)
         return std::unexpected(Rtf_Fehlertext(html.error(), pfad));
     return *html;

@@ -21,7 +21,12 @@ inline Lauf cli(const Testumgebung& env, const QStringList& args) {
                                QStringLiteral("--program-dir"), env.programmordner()} +
                    args);
     p.start();
-    p.waitForFinished(30000);
+    // A run that hangs (a read that blocks) is a failure, not a hung test.
+    if (!p.waitForFinished(30000)) {
+        p.kill();
+        p.waitForFinished();
+        return {-1, QString::fromUtf8(p.readAllStandardOutput()), u"(hängt)"_qs};
+    }
     return {p.exitCode(), QString::fromUtf8(p.readAllStandardOutput()),
             QString::fromUtf8(p.readAllStandardError())};
 }

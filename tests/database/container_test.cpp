@@ -95,3 +95,32 @@ TEST(ContainerTest, PasswordIsCutAt128Bytes) {
 }
 
 } // namespace
+
+namespace {
+
+TEST(ContainerInPlaceTest, DecryptsInItsOwnBuffer) {
+    QByteArray plain(3 * c::Puffergroesse + 5, Qt::Uninitialized);
+    for (qsizetype i = 0; i < plain.size(); ++i)
+        plain[i] = static_cast<char>((i * 13 + i / 7) & 0xFF);
+    QByteArray data = c::verschluesseln(plain, kKey1).value();
+    const char* const buffer = data.constData();
+    ASSERT_TRUE(c::entschluesseln_vor_Ort(data, kKey1).has_value());
+    EXPECT_EQ(data, plain);
+    EXPECT_EQ(data.constData(), buffer) << "no second copy of the text";
+}
+
+TEST(ContainerInPlaceTest, AFileThatDoesNotVerifyStaysAsItWas) {
+    const QByteArray sealed = c::verschluesseln("j\r\nn\r\n", kKey1).value();
+    QByteArray wrongKey = sealed;
+    EXPECT_EQ(c::entschluesseln_vor_Ort(wrongKey, "x").error(), c::Fehler::Passwort);
+    EXPECT_EQ(wrongKey, sealed);
+    QByteArray damaged = sealed;
+    damaged[11] = static_cast<char>(damaged[11] ^ 1);
+    const QByteArray before = damaged;
+    EXPECT_EQ(c::entschluesseln_vor_Ort(damaged, kKey1).error(), c::Fehler::Authentisierung);
+    EXPECT_EQ(damaged, before) << "nothing decrypted from a damaged file";
+    QByteArray shortOne("0123456789");
+    EXPECT_EQ(c::entschluesseln_vor_Ort(shortOne, kKey1).error(), c::Fehler::ZuKurz);
+}
+
+} // namespace
