@@ -14,8 +14,6 @@
 namespace talvero {
 namespace {
 
-const char* const Spaeter = "talvero_spaeter";
-
 QAction* Eintrag(QMenu* menu, const char* name, const QString& text, const QString& hinweis = {},
                  const QKeySequence& taste = {}) {
     auto* a = menu->addAction(text);
@@ -24,13 +22,6 @@ QAction* Eintrag(QMenu* menu, const char* name, const QString& text, const QStri
         a->setStatusTip(hinweis);
     if (!taste.isEmpty())
         a->setShortcut(taste);
-    return a;
-}
-
-// An entry whose function the program does not offer yet: shown, but disabled.
-QAction* Spaeter_da(QAction* a) {
-    a->setProperty(Spaeter, true);
-    a->setEnabled(false);
     return a;
 }
 
@@ -49,7 +40,7 @@ QAction* Knopf(QToolBar* bar, const char* name, Symbol symbol, const QString& hi
 } // namespace
 
 void Freigeben(QAction* a, bool an) {
-    a->setEnabled(an && !a->property(Spaeter).toBool());
+    a->setEnabled(an);
 }
 
 std::unique_ptr<Befehle> Befehle_erzeugen(QMainWindow* window, QComboBox* gebietsauswahl) {

@@ -11,8 +11,7 @@ class QToolBar;
 
 namespace talvero {
 
-// The menus and the tool bar of the main window. Entries whose functions the program
-// does not offer yet are present and disabled; Freigeben never enables them.
+// The menus and the tool bar of the main window.
 struct Befehle {
     // "&Datei"
     QAction* beenden;
@@ -82,7 +81,7 @@ struct Befehle {
 // Builds the menu bar and the tool bar (with the area box first) of the window.
 std::unique_ptr<Befehle> Befehle_erzeugen(QMainWindow* window, QComboBox* gebietsauswahl);
 
-// Enables or disables an entry; entries without a function stay disabled.
+// Enables or disables an entry.
 void Freigeben(QAction* a, bool an);
 
 // Every action of the menus, the tool bar and the popup menu, for tests.

@@ -19,7 +19,7 @@ Meldung Schlicht(const QString& text, Eingabefeld fokus) {
     return {Meldungsart::Schlicht, text, fokus};
 }
 
-QString Datendatei_Pfad(const QString& Dateiname) {
+QString Gebietsdatei(const QString& Dateiname) {
     return Datenordner_Datei(Dateiname + Datendatei_Endung());
 }
 
@@ -54,7 +54,7 @@ std::vector<Meldung> Gebiet_pruefen(const Neues_Gebiet& neu,
         m.push_back(Schlicht(fehlt, Eingabefeld::Dateiname));
     else if (!Dateiname_zulaessig(neu.Dateiname))
         m.push_back(Dateiname_Meldung());
-    else if (QFileInfo::exists(Datendatei_Pfad(neu.Dateiname)))
+    else if (QFileInfo::exists(Gebietsdatei(neu.Dateiname)))
         m.push_back(Schlicht(QStringLiteral("Der Dateiname ist schon vorhanden, bitte ändern!"),
                              Eingabefeld::Dateiname));
     if (std::ranges::any_of(Gruppeninfos,
@@ -187,7 +187,7 @@ Bearbeitet<int> Gebiet_einfuegen(const Neues_Gebiet& neu) {
 
     const int anzahl = int(gebiete->size());
     const int position = Daten_einsortieren(*gebiete, {neu.Name, neu.Dateiname, neu.Grundeinheit});
-    const QString datei = Datendatei_Pfad(neu.Dateiname);
+    const QString datei = Gebietsdatei(neu.Dateiname);
     // Erstellung_der_Datendatei
     if (auto r =
             Datei_verschluesseln_und_speichern({Grundeinheit_Zeile(neu)}, datei, Schluessel1());
@@ -247,7 +247,7 @@ Bearbeitet<void> Gebiet_loeschen(const Typ_GruppenInfo& gebiet) {
     const bool geteilt = std::ranges::any_of(
         gebiete, [&](const Typ_GruppenInfo& g) { return g.Dateiname == gebiet.Dateiname; });
     if (!geteilt && Im_Datenordner(gebiet.Dateiname))
-        QFile::remove(Datendatei_Pfad(gebiet.Dateiname));
+        QFile::remove(Gebietsdatei(gebiet.Dateiname));
     return {};
 }
 
