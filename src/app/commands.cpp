@@ -146,6 +146,11 @@ std::unique_ptr<Befehle> Befehle_erzeugen(QMainWindow* window, QComboBox* gebiet
     b->molmasse = Eintrag(extras, "MolmassenRechner1", QStringLiteral("&Molmassen-Rechner"));
     b->flaechen = Eintrag(extras, "FlaechenBerechnung1", QStringLiteral("&Flächen-Berechnung"));
     b->koerper = Eintrag(extras, "KoerperBerechnung1", QStringLiteral("&Körper-Berechnung"));
+    extras->addSeparator();
+    b->wechselkurse = Eintrag(
+        extras, "WechselkurseAktualisieren1", QStringLiteral("&Wechselkurse aktualisieren..."),
+        QStringLiteral("Die Wechselkurse aus einer Kursdatei der Europäischen Zentralbank "
+                       "übernehmen"));
 
     QMenu* hilfe = bar->addMenu(QStringLiteral("&Hilfe"));
     b->hilfe = Eintrag(hilfe, "Index1", QStringLiteral("&Index"), QStringLiteral("Hilfe"),
@@ -239,6 +244,7 @@ QList<QAction*> Alle_Aktionen(const Befehle& b) {
             b.molmasse,
             b.flaechen,
             b.koerper,
+            b.wechselkurse,
             b.hilfe,
             b.ueber,
             b.kopieren,

@@ -55,6 +55,7 @@ struct Befehle {
     QAction* molmasse;
     QAction* flaechen;
     QAction* koerper;
+    QAction* wechselkurse;
     // "&Hilfe"
     QAction* hilfe;
     QAction* ueber;

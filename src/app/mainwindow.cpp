@@ -247,6 +247,7 @@ void TMyWindow::Befehle_verbinden() {
         {b.einheiten_loeschen, &TMyWindow::Einheiten_Loeschen},
         {b.gebiet_einfuegen, &TMyWindow::Gebiet_einfuegen},
         {b.gebiet_loeschen, &TMyWindow::Gebiet_loeschen},
+        {b.wechselkurse, &TMyWindow::Wechselkurse_aktualisieren},
         {b.hilfe, &TMyWindow::Hilfe_zeigen},
         {b.einheiten_ausblenden, &TMyWindow::Einheiten_ausblenden},
         {b.knopf_ausblenden, &TMyWindow::Einheiten_ausblenden},

@@ -27,6 +27,7 @@
 #include "session/sitzung.h"
 
 #include <QMainWindow>
+#include <functional>
 #include <memory>
 #include <optional>
 #include <vector>
@@ -97,6 +98,8 @@ public:
     void Einheiten_Loeschen();
     void Gebiet_einfuegen();
     void Gebiet_loeschen();
+    // Takes the rates of a chosen rates file into "Währungen", after the password.
+    void Wechselkurse_aktualisieren();
     void Hilfe_zeigen();
 
     // Hiding units and countries, and showing them for a moment.
@@ -120,6 +123,10 @@ public:
     double Aufloesungsfaktor() const { return aufloesungsfaktor_; }
     Ueberschrift& ueberschrift() const { return *ueberschrift_; }
     const Befehle& befehle() const { return *befehle_; }
+    // The choice of a rates file: the file dialog unless a test puts its own choice in
+    // place; an empty name means the choice was cancelled.
+    using Dateiwahl = std::function<QString()>;
+    void Kursdateiwahl_setzen(Dateiwahl wahl) { kursdateiwahl_ = std::move(wahl); }
 
     // Dialogs, created when first used; they behave as if they existed from the start.
     TKalenderDlg& Kalenderdialog() { return Dialog(kalenderdialog_); }
@@ -190,6 +197,7 @@ private:
     void Gebietsauswahl_fuellen();
     // The list after a factor changed in place: the row kept, no results shown.
     void Faktor_zeigen(int zeile);
+    QString Kursdatei_waehlen();
     const TAusgabetextobject* Aktueller_Eintrag() const;
 
     // The list rows, the panel, the name and flag below the list, the headline and the
@@ -225,6 +233,7 @@ private:
     QToolButton* laender_kurz_zeigen_ = nullptr;
     QToolButton* laender_kurz_zeigen_aus_ = nullptr;
     std::unique_ptr<Befehle> befehle_;
+    Dateiwahl kursdateiwahl_;
     // Dialogs, owned through Qt's parent once made.
     TKalenderDlg* kalenderdialog_ = nullptr;
     TueberBox* ueberdialog_ = nullptr;

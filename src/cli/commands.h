@@ -5,6 +5,7 @@
 #include <QStringList>
 #include <QTextStream>
 #include <expected>
+#include <optional>
 
 namespace talvero::cli {
 
@@ -41,6 +42,8 @@ int Befehl_solid(const QStringList& args, Ausgabe& io);
 int Befehl_password(const QStringList& args, Ausgabe& io);
 int Befehl_unit(const QStringList& args, Ausgabe& io);
 int Befehl_area(const QStringList& args, Ausgabe& io);
+// "rates import FILE [--password P]": the rates of a published rates file into "Währungen".
+int Befehl_rates(const QStringList& args, Ausgabe& io);
 // "search TERM [--symbol] [--exact]": the hits as the search dialog lists them.
 int Befehl_search(const QStringList& args, Ausgabe& io);
 
@@ -56,5 +59,12 @@ std::expected<Gebietsdatei, QString> Gebietsdatei_lesen(const QString& Gebietnam
 QString Option_nehmen(QStringList& args, const QString& name, bool& ok);
 // Takes a "--flag" out of args and says whether it was there.
 bool Schalter_nehmen(QStringList& args, const QString& name);
+// Takes "--name VALUE" out of args: nullopt if absent, and ok = false without a value.
+std::optional<QString> Wert_nehmen(QStringList& args, const QString& name, bool& ok);
+
+// The guard of every command that changes the database: the password file must exist,
+// and on a locked installation --password must match the stored password. A refusal
+// is written to err.
+bool Passwort_richtig(const std::optional<QString>& passwort, Ausgabe& io);
 
 } // namespace talvero::cli

@@ -15,14 +15,6 @@
 namespace talvero::cli {
 namespace {
 
-// "--name VALUE" taken out of args; nullopt if absent, ok = false without a value.
-std::optional<QString> Wert_nehmen(QStringList& args, const QString& name, bool& ok) {
-    if (!args.contains(name))
-        return std::nullopt;
-    const QString wert = Option_nehmen(args, name, ok);
-    return ok ? std::optional<QString>(wert) : std::nullopt;
-}
-
 int Melden(Ausgabe& io, const std::vector<Meldung>& meldungen) {
     for (const Meldung& m : meldungen)
         io.err << m.text << '\n';
@@ -32,24 +24,6 @@ int Melden(Ausgabe& io, const std::vector<Meldung>& meldungen) {
 int Melden(Ausgabe& io, const QString& text) {
     io.err << text << '\n';
     return Fehler;
-}
-
-// The guard of every editing command: the password file must exist, and on a locked
-// installation --password must match the stored password.
-bool Passwort_richtig(const std::optional<QString>& passwort, Ausgabe& io) {
-    if (!Passwortdatei_vorhanden()) {
-        Melden(io, Falsches_Passwort());
-        return false;
-    }
-    const Passwortergebnis r = Passwort_vergleichen(passwort);
-    if (r.Passwort_richtig)
-        return true;
-    // A broken file says why before the refusal.
-    for (const Meldung& m : r.Meldungen)
-        if (m.text != Falsches_Passwort())
-            io.err << m.text << '\n';
-    Melden(io, Falsches_Passwort());
-    return false;
 }
 
 std::expected<Typ_GruppenInfo, QString> Gebiet_finden(const QString& name) {
@@ -260,6 +234,29 @@ int Gebiet_entfernen(QStringList args, Ausgabe& io) {
 }
 
 } // namespace
+
+std::optional<QString> Wert_nehmen(QStringList& args, const QString& name, bool& ok) {
+    if (!args.contains(name))
+        return std::nullopt;
+    const QString wert = Option_nehmen(args, name, ok);
+    return ok ? std::optional<QString>(wert) : std::nullopt;
+}
+
+bool Passwort_richtig(const std::optional<QString>& passwort, Ausgabe& io) {
+    if (!Passwortdatei_vorhanden()) {
+        Melden(io, Falsches_Passwort());
+        return false;
+    }
+    const Passwortergebnis r = Passwort_vergleichen(passwort);
+    if (r.Passwort_richtig)
+        return true;
+    // A broken file says why before the refusal.
+    for (const Meldung& m : r.Meldungen)
+        if (m.text != Falsches_Passwort())
+            io.err << m.text << '\n';
+    Melden(io, Falsches_Passwort());
+    return false;
+}
 
 int Befehl_password(const QStringList& args, Ausgabe& io) {
     if (args.value(0) == u"set")

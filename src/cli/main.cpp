@@ -60,6 +60,7 @@ const std::map<QString, std::function<int(const QStringList&, Ausgabe&)>>& befeh
         {QStringLiteral("password"), Befehl_password},
         {QStringLiteral("unit"), Befehl_unit},
         {QStringLiteral("area"), Befehl_area},
+        {QStringLiteral("rates"), Befehl_rates},
     };
     return table;
 }
@@ -86,7 +87,8 @@ constexpr auto kUsage =
     "  unit delete GEBIET NAME [--country LAND] [--password P]\n"
     "  area add NAME GRUNDEINHEIT [--file DATEINAME] [--symbol S] [--other-name N]\n"
     "           [--field F] [--country LAND] [--info TEXT] [--password P]\n"
-    "  area delete NAME [--password P]\n";
+    "  area delete NAME [--password P]\n"
+    "  rates import DATEI [--password P]\n";
 
 } // namespace
 

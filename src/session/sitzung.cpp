@@ -77,6 +77,7 @@ std::vector<Meldung> Sitzung::Gebiet_waehlen(int index, Ladeart art) {
 }
 
 std::vector<Meldung> Sitzung::Neu_laden() {
+    rechenmodus_ = false;
     return Laden();
 }
 

@@ -77,7 +77,8 @@ public:
 
     // Selects and loads area `index` (0-based); results are dropped.
     std::vector<Meldung> Gebiet_waehlen(int index, Ladeart art = Ladeart::Normal);
-    // Loads the current area anew, keeping the current area and order.
+    // Loads the current area anew, keeping the current area and order; results are
+    // dropped.
     std::vector<Meldung> Neu_laden();
 
     // Converts the typed value from the unit in `Quellzeile` into every unit; the

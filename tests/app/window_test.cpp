@@ -679,6 +679,7 @@ TEST(CommandsTest, EveryEnabledActionIsWired) {
          }},
         {b.gebiet_einfuegen, modalSchliessen, [&] { return modal == u"TGebietNeuDlg"_qs; }},
         {b.gebiet_loeschen, modalSchliessen, [&] { return modal == u"TGebietLoeschenDlg"_qs; }},
+        {b.wechselkurse, modalSchliessen, [&] { return modal == u"Kursdateidialog"_qs; }},
         {b.einheiten_ausblenden, zeigtAlles, versteckt},
         {b.knopf_ausblenden, zeigtAlles, versteckt},
         {b.einheiten_einblenden, modalSchliessen,
