@@ -11,8 +11,9 @@
 #include <QPushButton>
 #include <QTemporaryDir>
 #include <QTimer>
-#include <cmath>
+#include <algorithm>
 #include <gtest/gtest.h>
+#include <stdexcept>
 
 using namespace talvero;
 using namespace talvero::test;
@@ -162,6 +163,6 @@ INSTANTIATE_TEST_SUITE_P(
                     Ablehnung{"NotARatesFile", u"Geheim"_qs, "ANDERE", true,
                               u"Die Datei ist keine Kursdatei der Europäischen Zentralbank"_qs},
                     Ablehnung{"ChoiceCancelled", u"Geheim"_qs, "", true, {}}),
-    [](const auto& info) { return std::string(info.param.fall); });
+    [](const auto& fall) { return std::string(fall.param.fall); });
 
 } // namespace

@@ -102,7 +102,7 @@ INSTANTIATE_TEST_SUITE_P(
                     Ablehnung{"MissingFile",
                               {Kursdatei("fehlt.xml"), u"--password"_qs, u"Geheim"_qs},
                               u"Die Datei \""_qs}),
-    [](const auto& info) { return std::string(info.param.fall); });
+    [](const auto& fall) { return std::string(fall.param.fall); });
 
 TEST(RatesCliTest, WrongCallsShowTheUsage) {
     Testumgebung env;
