@@ -67,11 +67,11 @@ std::optional<TSuchobjekt> Erwarteter_Treffer(const QString& zeile, const QStrin
     if (a.Feld == Suchfeld::Abkuerzung) {
         if (Kleinbuchstaben(Ohne_Leerzeichen(h.Kurzzeichen)) != t)
             return std::nullopt;
-        h.Eintrag = h.Kurzzeichen + u" - " + h.Einheit + u" - " + h.Land_Name;
+        h.Eintrag = h.Kurzzeichen + u" - "_qs + h.Einheit + u" - "_qs + h.Land_Name;
     } else if (Passt(h.Einheit, t, a.Vergleich)) {
-        h.Eintrag = h.Einheit + u" - " + h.Land_Name;
+        h.Eintrag = h.Einheit + u" - "_qs + h.Land_Name;
     } else if (Passt(h.Einheit_auch, t, a.Vergleich)) {
-        h.Eintrag = h.Einheit_auch + u" - " + h.Land_Name;
+        h.Eintrag = h.Einheit_auch + u" - "_qs + h.Land_Name;
     } else {
         return std::nullopt;
     }
@@ -99,7 +99,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     if (size < 1)
         return 0;
     Datenordner_anlegen();
-    static Datendateispeicher behalten;
+    static Datendateispeicher dateien;
 
     const std::uint8_t wahl = data[0];
     const QStringList zeilen =
@@ -110,18 +110,18 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     Kleinbuchstaben_pruefen(auftrag.Suchbegriff);
 
     // Files kept from the input before put the cache to the test of unchanged bytes.
-    const bool neu_schreiben = !(wahl & 4) || !QFile::exists(Datenordner() + u"LAENGE.DAT1");
+    const bool neu_schreiben = !(wahl & 4) || !QFile::exists(Datenordner() + u"LAENGE.DAT1"_qs);
     if (neu_schreiben) {
         QStringList inhalt[2];
         for (qsizetype i = 1; i < zeilen.size() && i <= 16; ++i)
             inhalt[(i - 1) % 2] << zeilen[i];
         for (std::size_t n = 0; n < Gebiete.size(); ++n)
             if (!Datei_verschluesseln_und_speichern(
-                    inhalt[n], Datenordner() + Gebiete[n].Dateiname + u".DAT1", Schluessel1()))
+                    inhalt[n], Datenordner() + Gebiete[n].Dateiname + u".DAT1"_qs, Schluessel1()))
                 return 0;
         // A missing second file ends the search after the first area.
         if (wahl & 8)
-            QFile::remove(Datenordner() + u"ZEIT.DAT1");
+            QFile::remove(Datenordner() + u"ZEIT.DAT1"_qs);
     }
     // A term taken from a line of the file, in upper case, so that exact searches hit.
     if (wahl & 16) {
@@ -145,8 +145,9 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
                 erwartet.push_back(std::move(*h));
     }
 
-    Datendateispeicher frisch;
-    const Suchergebnis ergebnis = Einheiten_suchen(Gebiete, auftrag, frisch);
+    // The cache is kept over every input: it must never hand out lines older than the
+    // file, and the second search, from kept lines, finds the same.
+    const Suchergebnis ergebnis = Einheiten_suchen(Gebiete, auftrag, dateien);
     EIGENSCHAFT(ergebnis.Treffer == erwartet);
     EIGENSCHAFT(ergebnis.Fehler.has_value() == lesefehler);
     if (ergebnis.Fehler)
@@ -158,12 +159,8 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
             EIGENSCHAFT(Kleinbuchstaben(h.Einheit).contains(t) ||
                         Kleinbuchstaben(h.Einheit_auch).contains(t));
     }
-
-    // The cache kept over every input finds what a fresh one finds, twice over.
-    for (int mal = 0; mal < 2; ++mal) {
-        const Suchergebnis wieder = Einheiten_suchen(Gebiete, auftrag, behalten);
-        EIGENSCHAFT(wieder.Treffer == ergebnis.Treffer);
-        EIGENSCHAFT(wieder.Fehler.has_value() == ergebnis.Fehler.has_value());
-    }
+    const Suchergebnis wieder = Einheiten_suchen(Gebiete, auftrag, dateien);
+    EIGENSCHAFT(wieder.Treffer == ergebnis.Treffer);
+    EIGENSCHAFT(wieder.Fehler == ergebnis.Fehler);
     return 0;
 }
