@@ -4,10 +4,10 @@
 // cannot be read ends the search with the hits before it; the file cache never hands
 // out lines older than the file. Lower-casing keeps the length, is idempotent and works
 // one character at a time.
-#include "database/areatable.h"
 #include "database/datafile.h"
 #include "database/folders.h"
 #include "database/keys.h"
+#include "database/textcodec.h"
 #include "eigenschaft.h"
 #include "search/filecache.h"
 #include "search/search.h"
@@ -109,41 +109,39 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
                         wahl & 2 ? Namensvergleich::Exakt : Namensvergleich::Bestandteil};
     Kleinbuchstaben_pruefen(auftrag.Suchbegriff);
 
-    // Files kept from the input before put the cache to the test of unchanged bytes.
-    const bool neu_schreiben = !(wahl & 4) || !QFile::exists(Datenordner() + u"LAENGE.DAT1"_qs);
-    if (neu_schreiben) {
+    // What the files hold: their lines as the text codec gives them back, nothing for a
+    // missing file. Files kept from the input before put the cache to the test of
+    // unchanged bytes.
+    static std::optional<QStringList> stand[2];
+    if (!(wahl & 4) || !stand[0]) {
         QStringList inhalt[2];
         for (qsizetype i = 1; i < zeilen.size() && i <= 16; ++i)
             inhalt[(i - 1) % 2] << zeilen[i];
-        for (std::size_t n = 0; n < Gebiete.size(); ++n)
-            if (!Datei_verschluesseln_und_speichern(
-                    inhalt[n], Datenordner() + Gebiete[n].Dateiname + u".DAT1"_qs, Schluessel1()))
-                return 0;
+        for (std::size_t n = 0; n < Gebiete.size(); ++n) {
+            EIGENSCHAFT(
+                Datei_verschluesseln_und_speichern(
+                    inhalt[n], Datenordner() + Gebiete[n].Dateiname + u".DAT1"_qs, Schluessel1())
+                    .has_value());
+            stand[n] = Textzeilen_lesen(Textzeilen_schreiben(inhalt[n]));
+        }
         // A missing second file ends the search after the first area.
-        if (wahl & 8)
-            QFile::remove(Datenordner() + u"ZEIT.DAT1"_qs);
+        if (wahl & 8) {
+            EIGENSCHAFT(QFile::remove(Datenordner() + u"ZEIT.DAT1"_qs));
+            stand[1].reset();
+        }
     }
     // A term taken from a line of the file, in upper case, so that exact searches hit.
-    if (wahl & 16) {
-        const auto erste = Datendatei_lesen(Gebiete[0].Dateiname);
-        if (erste && !erste->isEmpty())
-            auftrag.Suchbegriff =
-                Feld(erste->first().split(u'\t'), wahl & 1 ? 7 : (wahl & 32 ? 10 : 8)).toUpper();
-    }
+    if (wahl & 16 && !stand[0]->isEmpty())
+        auftrag.Suchbegriff =
+            Feld(stand[0]->first().split(u'\t'), wahl & 1 ? 7 : (wahl & 32 ? 10 : 8)).toUpper();
 
     std::vector<TSuchobjekt> erwartet;
-    bool lesefehler = false;
+    const bool lesefehler = !stand[1] && !auftrag.Suchbegriff.isEmpty();
     const QString t = Kleinbuchstaben(auftrag.Suchbegriff);
-    for (std::size_t n = 0; n < Gebiete.size() && !auftrag.Suchbegriff.isEmpty(); ++n) {
-        const auto z = Datendatei_lesen(Gebiete[n].Dateiname);
-        if (!z) {
-            lesefehler = true;
-            break;
-        }
-        for (qsizetype j = 0; j < z->size(); ++j)
-            if (auto h = Erwarteter_Treffer(z->at(j), t, auftrag, int(n) + 1, int(j)))
+    for (std::size_t n = 0; n < Gebiete.size() && stand[n] && !auftrag.Suchbegriff.isEmpty(); ++n)
+        for (qsizetype j = 0; j < stand[n]->size(); ++j)
+            if (auto h = Erwarteter_Treffer(stand[n]->at(j), t, auftrag, int(n) + 1, int(j)))
                 erwartet.push_back(std::move(*h));
-    }
 
     // The cache is kept over every input: it must never hand out lines older than the
     // file, and the second search, from kept lines, finds the same.
