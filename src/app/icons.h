@@ -1,6 +1,8 @@
 #pragma once
 
 #include <QIcon>
+#include <cstddef>
+#include <iterator>
 
 namespace talvero {
 
@@ -24,8 +26,11 @@ enum class Symbol {
 inline constexpr Symbol Alle_Symbole[] = {
     Symbol::GebietInfo,  Symbol::EinheitInfo, Symbol::Suchen,           Symbol::Ausblenden,
     Symbol::Einblenden,  Symbol::Umrechnen,   Symbol::SortAlphabet,     Symbol::SortLand,
-    Symbol::SortGroesse, Symbol::Fliesskomma, Symbol::Wissenschaftlich,
+    Symbol::SortGroesse, Symbol::Fliesskomma, Symbol::Wissenschaftlich, Symbol::PfeilRunter,
+    Symbol::PfeilHoch,
 };
+// Every picture is drawn at build time; one left out of the list would be an empty button.
+static_assert(std::size(Alle_Symbole) == static_cast<std::size_t>(Symbol::PfeilHoch) + 1);
 
 // The picture's file name in the resources, without extension.
 constexpr const char* Symbolname(Symbol s) {

@@ -111,6 +111,23 @@ TEST(StartupTest, WithoutStoredSettings) {
     EXPECT_EQ(g.werte.Versteckt.Reg_Laender, u"11111111"_qs);
 }
 
+// Every picture is drawn at build time; a button whose picture was left out would be empty.
+TEST(StartupTest, EveryToolButtonShowsItsPicture) {
+    Fensterumgebung f;
+    auto w = f.Fenster_starten();
+    const auto knoepfe = w->findChildren<QToolButton*>();
+    ASSERT_FALSE(knoepfe.isEmpty());
+    for (const QToolButton* b : knoepfe) {
+        if (b->icon().isNull()) {
+            EXPECT_FALSE(b->text().isEmpty()) << b->objectName().toStdString();
+        } else {
+            EXPECT_FALSE(b->icon().pixmap(16, 16).isNull()) << b->objectName().toStdString();
+        }
+    }
+    for (const char* name : {"SpeedButton7", "SpeedButton8", "SpeedButton9", "SpeedButton10"})
+        EXPECT_FALSE(Kind<QToolButton>(*w, name)->icon().pixmap(16, 16).isNull()) << name;
+}
+
 TEST(StartupTest, WithStoredSettingsAndAutomaticComputing) {
     Fensterumgebung f;
     Einstellungen e;
