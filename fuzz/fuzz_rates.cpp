@@ -1,6 +1,6 @@
 // The rates file reader: whatever it accepts is one valid day with finite positive rates
 // under three-letter upper-case codes, and that day written out again in the published
-// daily layouts, CSV and XML, reads back as the same day with the same rates.
+// daily layouts, CSV, zipped CSV and XML, reads back as the same day with the same rates.
 #include "eigenschaft.h"
 #include "rates/ratesfile.h"
 
@@ -9,6 +9,7 @@
 #include <cmath>
 #include <cstddef>
 #include <cstdint>
+#include <zip.h>
 
 using namespace talvero;
 
@@ -54,6 +55,28 @@ QByteArray Tages_Xml(const Referenzkurse& k) {
     return xml + "\t\t</Cube>\n\t</Cube>\n</gesmes:Envelope>\n";
 }
 
+// The CSV packed as the only member of a zip archive, as the bank packs its files.
+QByteArray Gezippt(const QByteArray& csv) {
+    zip_error_t fehler;
+    zip_error_init(&fehler);
+    zip_source_t* puffer = zip_source_buffer_create(nullptr, 0, 0, &fehler);
+    EIGENSCHAFT(puffer);
+    zip_source_keep(puffer);
+    zip_t* archiv = zip_open_from_source(puffer, ZIP_TRUNCATE, &fehler);
+    EIGENSCHAFT(archiv);
+    zip_source_t* inhalt = zip_source_buffer(archiv, csv.constData(), zip_uint64_t(csv.size()), 0);
+    EIGENSCHAFT(inhalt && zip_file_add(archiv, "eurofxref.csv", inhalt, 0) >= 0);
+    EIGENSCHAFT(zip_close(archiv) == 0);
+    zip_stat_t info;
+    EIGENSCHAFT(zip_source_stat(puffer, &info) == 0 && zip_source_open(puffer) == 0);
+    QByteArray bytes(qsizetype(info.size), Qt::Uninitialized);
+    EIGENSCHAFT(zip_source_read(puffer, bytes.data(), info.size) == zip_int64_t(info.size));
+    zip_source_close(puffer);
+    zip_source_free(puffer);
+    zip_error_fini(&fehler);
+    return bytes;
+}
+
 void Gleicher_Tag(const std::expected<Referenzkurse, QString>& wieder, const Referenzkurse& k) {
     EIGENSCHAFT(wieder.has_value());
     EIGENSCHAFT(wieder->Datum == k.Datum);
@@ -76,7 +99,9 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
         EIGENSCHAFT(Ist_Code(code));
         EIGENSCHAFT(std::isfinite(kurs) && kurs > 0);
     }
-    Gleicher_Tag(Kursdatei_lesen(Tages_Csv(k)), k);
+    const QByteArray csv = Tages_Csv(k);
+    Gleicher_Tag(Kursdatei_lesen(csv), k);
+    Gleicher_Tag(Kursdatei_lesen(Gezippt(csv)), k);
     Gleicher_Tag(Kursdatei_lesen(Tages_Xml(k)), k);
     return 0;
 }
