@@ -64,18 +64,21 @@ public:
             QProcess::execute(u"localedef"_qs, {u"-i"_qs, u"de_DE"_qs, u"-f"_qs, u"UTF-8"_qs,
                                                 ordner_.filePath(u"de_DE.UTF-8"_qs)}) >= 0) {
             qputenv("LOCPATH", QFile::encodeName(ordner_.path()));
+            locpath_gesetzt_ = true;
             std::setlocale(LC_NUMERIC, "de_DE.UTF-8");
         }
     }
     ~Deutsches_Zahlenformat() {
         std::setlocale(LC_NUMERIC, alt_.c_str());
-        qunsetenv("LOCPATH");
+        if (locpath_gesetzt_)
+            qunsetenv("LOCPATH");
     }
     bool aktiv() const { return std::string(std::localeconv()->decimal_point) == ","; }
 
 private:
     std::string alt_;
     QTemporaryDir ordner_;
+    bool locpath_gesetzt_ = false;
 };
 
 // The window sets the user's locale for the whole process; a German one must not turn
