@@ -6,6 +6,7 @@
 #include <QRegularExpression>
 #include <QStringList>
 #include <QXmlStreamReader>
+#include <charconv>
 #include <cmath>
 
 namespace talvero {
@@ -23,12 +24,17 @@ QString Falsches_Datum(const QString& text) {
 
 std::expected<long double, QString> Kurs_lesen(const QString& waehrung, const QString& text) {
     bool ok = false;
-    const double kurs = text.toDouble(&ok);
-    if (!ok || !std::isfinite(kurs) || kurs <= 0)
+    const double gerundet = text.toDouble(&ok);
+    // The published text, not the nearest double, is the rate. from_chars reads it with a
+    // decimal point whatever locale the application has set (a German one reads a comma).
+    const QByteArray zeichen = text.trimmed().toLatin1();
+    long double kurs = 0;
+    const auto r = std::from_chars(zeichen.cbegin(), zeichen.cend(), kurs);
+    if (!ok || !std::isfinite(gerundet) || gerundet <= 0 || r.ec != std::errc() ||
+        r.ptr != zeichen.cend() || !std::isfinite(kurs) || kurs <= 0)
         return std::unexpected(
             QStringLiteral("Der Kurs \"%1\" für %2 ist keine positive Zahl.").arg(text, waehrung));
-    // The published text, not the nearest double, is the rate.
-    return std::strtold(text.toLatin1().constData(), nullptr);
+    return kurs;
 }
 
 bool Ist_Waehrungscode(const QString& text) {
