@@ -41,6 +41,9 @@ struct Umgebung {
         meldungsdienst_installieren(&rekorder);
         if (!Datenordner_einrichten())
             qFatal("the shipped database is missing");
+        // No password: the window starts without asking for one.
+        if (!Textdatei_schreiben({QString()}, Datenordner_Datei(QStringLiteral("STOFFW.DAT1"))))
+            qFatal("cannot write the password file");
         Einstellungen e;
         e.HF_Left = e.HF_Top = 0;
         e.HF_Height = 600;

@@ -7,6 +7,7 @@
 #include <QDir>
 #include <QIODevice>
 #include <cerrno>
+#include <clocale>
 #include <functional>
 #include <map>
 #include <unistd.h>
@@ -94,6 +95,9 @@ constexpr auto kUsage =
 
 int main(int argc, char* argv[]) {
     QCoreApplication app(argc, argv);
+    // Qt takes the user's locale for the whole process; numbers in files are read and
+    // written with a decimal point whatever it is.
+    std::setlocale(LC_NUMERIC, "C");
     QTextStream out(stdout);
     Fehlerkanal kanal;
     QTextStream err(&kanal);

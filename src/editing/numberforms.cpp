@@ -1,19 +1,24 @@
 #include "editing/numberforms.h"
 
+#include <charconv>
 #include <cmath>
-#include <cstdio>
 #include <cstdlib>
+#include <system_error>
 
 namespace talvero {
 
 QString Wissenschaftlich_Text(long double x, int stellen) {
     if (!std::isfinite(x))
         return QString();
+    // to_chars, not printf: the stored form has a decimal point whatever the locale.
     char buffer[64];
-    std::snprintf(buffer, sizeof buffer, "%.*LE", stellen, std::fabs(x));
-    // The C library writes at least two exponent digits; the form has four.
-    const QString text = QString::fromLatin1(buffer);
-    const qsizetype e = text.indexOf(u'E');
+    const auto [ende, fehler] = std::to_chars(buffer, buffer + sizeof buffer, std::fabs(x),
+                                              std::chars_format::scientific, stellen);
+    if (fehler != std::errc())
+        return QString();
+    // At least two exponent digits come out; the form has four.
+    const QString text = QString::fromLatin1(buffer, ende - buffer);
+    const qsizetype e = text.indexOf(u'e');
     const int exponent = text.mid(e + 1).toInt();
     return (std::signbit(x) && x != 0 ? QStringLiteral("-") : QStringLiteral(" ")) + text.left(e) +
            u'E' + (exponent < 0 ? u'-' : u'+') +

@@ -3,6 +3,7 @@
 #include "editing/deletion.h"
 #include "editing/numberforms.h"
 #include "editing/units.h"
+#include "german_numbers.h"
 
 #include <gtest/gtest.h>
 
@@ -104,6 +105,12 @@ TEST_P(ZahlformTest, Text) {
     EXPECT_EQ(z.stellen == 14 ? Weltzeit_Stunden_Text(double(z.wert)) : Faktor_Anzeigeform(z.wert),
               z.text);
     EXPECT_EQ(z.text.size(), z.stellen == 14 ? 23 : 17);
+    // The window runs with the user's locale; a German one must not change the stored form.
+    const test::Deutsches_Zahlenformat deutsch;
+    if (!deutsch.aktiv())
+        GTEST_SKIP() << "no German locale available and localedef failed";
+    EXPECT_EQ(z.stellen == 14 ? Weltzeit_Stunden_Text(double(z.wert)) : Faktor_Anzeigeform(z.wert),
+              z.text);
 }
 
 INSTANTIATE_TEST_SUITE_P(

@@ -1,13 +1,12 @@
+#include "german_numbers.h"
 #include "rates/ratesfile.h"
 
 #include <QFile>
-#include <QProcess>
-#include <QTemporaryDir>
-#include <clocale>
 #include <gtest/gtest.h>
 #include <string>
 
 using namespace talvero;
+using talvero::test::Deutsches_Zahlenformat;
 
 namespace {
 
@@ -52,34 +51,6 @@ TEST(RatesFile, HistoryTakesTheNewestDayWhereverItStands) {
     EXPECT_EQ(r->Datum, QDate(2025, 5, 9));
     EXPECT_EQ(r->Kurse.size(), 1u);
 }
-
-// The number format of a German locale (decimal comma) for as long as it lives; where
-// the system has no German locale, one is built into a temporary folder.
-class Deutsches_Zahlenformat {
-public:
-    Deutsches_Zahlenformat() : alt_(std::setlocale(LC_NUMERIC, nullptr)) {
-        if (std::setlocale(LC_NUMERIC, "de_DE.UTF-8"))
-            return;
-        if (ordner_.isValid() &&
-            QProcess::execute(u"localedef"_qs, {u"-i"_qs, u"de_DE"_qs, u"-f"_qs, u"UTF-8"_qs,
-                                                ordner_.filePath(u"de_DE.UTF-8"_qs)}) >= 0) {
-            qputenv("LOCPATH", QFile::encodeName(ordner_.path()));
-            locpath_gesetzt_ = true;
-            std::setlocale(LC_NUMERIC, "de_DE.UTF-8");
-        }
-    }
-    ~Deutsches_Zahlenformat() {
-        std::setlocale(LC_NUMERIC, alt_.c_str());
-        if (locpath_gesetzt_)
-            qunsetenv("LOCPATH");
-    }
-    bool aktiv() const { return std::string(std::localeconv()->decimal_point) == ","; }
-
-private:
-    std::string alt_;
-    QTemporaryDir ordner_;
-    bool locpath_gesetzt_ = false;
-};
 
 // The window sets the user's locale for the whole process; a German one must not turn
 // "1.1252" into 1.
