@@ -1,5 +1,6 @@
 #include "cli/commands.h"
 
+#include "common/numbers.h"
 #include "common/version.h"
 #include "database/seed.h"
 
@@ -7,7 +8,6 @@
 #include <QDir>
 #include <QIODevice>
 #include <cerrno>
-#include <clocale>
 #include <functional>
 #include <map>
 #include <unistd.h>
@@ -95,9 +95,7 @@ constexpr auto kUsage =
 
 int main(int argc, char* argv[]) {
     QCoreApplication app(argc, argv);
-    // Qt takes the user's locale for the whole process; numbers in files are read and
-    // written with a decimal point whatever it is.
-    std::setlocale(LC_NUMERIC, "C");
+    talvero::Dezimalpunkt_festlegen();
     QTextStream out(stdout);
     Fehlerkanal kanal;
     QTextStream err(&kanal);

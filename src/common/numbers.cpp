@@ -2,10 +2,15 @@
 
 #include <algorithm>
 #include <charconv>
+#include <clocale>
 #include <cmath>
 #include <string>
 
 namespace talvero {
+
+void Dezimalpunkt_festlegen() {
+    std::setlocale(LC_NUMERIC, "C");
+}
 namespace {
 
 // A formatted number as bytes: the result texts are built here and become a QString

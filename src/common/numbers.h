@@ -10,6 +10,10 @@ namespace talvero {
 // Text with every character Ist replaced by Soll.
 QString Tausche(const QString& Wort, QChar Ist, QChar Soll);
 
+// Qt takes the user's locale for the whole process; numbers in files are read and written
+// with a decimal point whatever it is. Called by each program after its application object.
+void Dezimalpunkt_festlegen();
+
 // Reads a typed value: "," counts as ".", then optional leading blanks, an optional
 // sign, digits with at most one decimal point and an optional exponent; nothing may
 // follow, not even a blank. Empty, malformed and out-of-range texts give nullopt.
