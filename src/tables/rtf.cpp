@@ -111,6 +111,18 @@ int Begrenzt(long long n, int unten, int oben) {
     return static_cast<int>(std::clamp<long long>(n, unten, oben));
 }
 
+// Half of a surrogate pair alone (a \uN without its partner) is no character; it becomes
+// the replacement character, so that the text stays valid UTF-16.
+QString Ohne_einzelne_Surrogate(QString text) {
+    for (qsizetype i = 0; i < text.size(); ++i) {
+        if (text.at(i).isHighSurrogate() && i + 1 < text.size() && text.at(i + 1).isLowSurrogate())
+            ++i;
+        else if (text.at(i).isSurrogate())
+            text[i] = QChar(QChar::ReplacementCharacter);
+    }
+    return text;
+}
+
 class Leser {
 public:
     // Starts at the document's opening brace.
@@ -138,7 +150,7 @@ public:
                 Zeichen(fromAnsi(static_cast<unsigned char>(c)));
             }
         }
-        return html_.Ende(Aktuell().absatz);
+        return Ohne_einzelne_Surrogate(html_.Ende(Aktuell().absatz));
     }
 
 private:

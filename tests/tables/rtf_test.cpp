@@ -85,6 +85,8 @@ INSTANTIATE_TEST_SUITE_P(
         Textfall{"FallbackCountEndsWithGroup", R"({\rtf1\uc1 {a\u228}b\par})", u"aäb\n"},
         Textfall{"SurrogatePairAsNegativeNumbers", R"({\rtf1 \u-10179?\u-8704?\par})",
                  u"\U0001F600\n"},
+        Textfall{"LoneSurrogatesReplaced", R"({\rtf1 a\u55296?b\u-8704?c\par})",
+                 u"a\uFFFDb\uFFFDc\n"},
         Textfall{"Escapes", R"({\rtf1 a\\b\{c\}d\par})", u"a\\b{c}d\n"},
         Textfall{"HtmlCharactersStayText", R"({\rtf1 <b>&amp;"x"</b>\par})",
                  u"<b>&amp;\"x\"</b>\n"},
