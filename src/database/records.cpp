@@ -16,9 +16,9 @@ long double Faktor_lesen(const QString& text) {
 
 Typ_Ausgabetext Ausgabetext_aus_Zeile(const QString& line) {
     // The fields as views into the line: a file of a thousand units is read without a
-    // list and nineteen strings per line. Fields beyond the nineteenth are ignored,
-    // missing ones are null.
-    std::array<QStringView, Feldanzahl_Einheit> f{};
+    // list and a string per field. Fields beyond the 22nd are ignored, missing ones
+    // are null.
+    std::array<QStringView, Feldanzahl_mit_Quelle> f{};
     const QStringView rest(line);
     qsizetype anfang = 0;
     for (std::size_t i = 0; i < f.size(); ++i) {
@@ -48,7 +48,18 @@ Typ_Ausgabetext Ausgabetext_aus_Zeile(const QString& line) {
     t.gueltig_Zeit = ansiKuerzen(f[16], 15);
     t.zeitliche_Unterschiede = f[17] == u"j";
     t.freier_Infotext = f[18].toString();
+    t.Quelle = f[19].toString();
+    t.Art = f[20].toString();
+    t.Herleitung = f[21].toString();
     return t;
+}
+
+bool Faktor_exakt(const Typ_Ausgabetext& t) {
+    return t.Art == Art_exakt || t.Art == Art_abgeleitet;
+}
+
+QString Eigene_Quelle(const QDate& datum) {
+    return QStringLiteral("Eigene Einheit vom ") + datum.toString(QStringLiteral("dd.MM.yyyy"));
 }
 
 Typ_GruppenInfo GruppenInfo_aus_Zeile(const QString& line) {

@@ -4,6 +4,7 @@
 #include "common/estring.h"
 
 #include <QChar>
+#include <QDate>
 #include <QString>
 #include <vector>
 
@@ -19,7 +20,9 @@ struct Typ_GruppenInfo {
 };
 
 // One unit: the 19 fields of a data file line, with the length limits of the
-// short strings applied on loading.
+// short strings applied on loading, and the three fields that may follow them: where
+// the factor comes from, its kind and, for an exact factor, the expression it is
+// computed from.
 struct Typ_Ausgabetext {
     bool Anzeige = true;
     QChar Eigene_Einheit;
@@ -40,6 +43,9 @@ struct Typ_Ausgabetext {
     QString gueltig_Zeit; // <= 15
     bool zeitliche_Unterschiede = false;
     QString freier_Infotext;
+    QString Quelle;     // field 20
+    QString Art;        // field 21: exakt, abgeleitet, gemessen or historisch
+    QString Herleitung; // field 22, e.g. "0,0254 · 12 · 3 · 1760"
 };
 
 // One entry of the unit list of the current area.
@@ -52,8 +58,22 @@ struct TAusgabetextobject {
 
 using ObjektListe = std::vector<TAusgabetextobject>;
 
-// Number of fields of a unit line.
+// Number of fields of a unit line, and with source, kind and derivation.
 inline constexpr int Feldanzahl_Einheit = 19;
+inline constexpr int Feldanzahl_mit_Quelle = 22;
+
+// The kinds of field 21.
+inline constexpr const char16_t* Art_exakt = u"exakt";
+inline constexpr const char16_t* Art_abgeleitet = u"abgeleitet";
+inline constexpr const char16_t* Art_gemessen = u"gemessen";
+inline constexpr const char16_t* Art_historisch = u"historisch";
+
+// True for a factor that is exact by definition or computed exactly from exact values;
+// the unit list marks such units with "≡".
+bool Faktor_exakt(const Typ_Ausgabetext& t);
+
+// The source of a unit the user adds: "Eigene Einheit vom 13.12.2026".
+QString Eigene_Quelle(const QDate& datum);
 
 // A factor text as stored in field 9: "," counts as ".", leading blanks, sign, digits,
 // decimals and exponent, nothing else. Anything else reads as 0 ("no factor").

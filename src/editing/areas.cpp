@@ -116,8 +116,8 @@ int Daten_einsortieren(std::vector<Typ_GruppenInfo>& Gruppeninfos, const Typ_Gru
     return position;
 }
 
-QString Grundeinheit_Zeile(const Neues_Gebiet& neu) {
-    QStringList f(Feldanzahl_Einheit);
+QString Grundeinheit_Zeile(const Neues_Gebiet& neu, const QDate& heute) {
+    QStringList f(Feldanzahl_mit_Quelle);
     f[0] = QStringLiteral("j");
     f[1] = QStringLiteral("j");
     f[3] = QStringLiteral("1");
@@ -128,6 +128,7 @@ QString Grundeinheit_Zeile(const Neues_Gebiet& neu) {
     f[8] = QStringLiteral("1");
     f[9] = neu.Weiterer_Name;
     f[11] = neu.Einsatzgebiet;
+    f[19] = Eigene_Quelle(heute);
     return f.join(u'\t');
 }
 

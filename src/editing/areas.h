@@ -37,8 +37,9 @@ std::vector<Meldung> Gebiet_pruefen(const Neues_Gebiet& neu,
 // greater than the new one's; returns its 1-based position.
 int Daten_einsortieren(std::vector<Typ_GruppenInfo>& Gruppeninfos, const Typ_GruppenInfo& neu);
 
-// The one line of a new area's data file: its base unit with factor 1.
-QString Grundeinheit_Zeile(const Neues_Gebiet& neu);
+// The one line of a new area's data file: its base unit with factor 1, an own unit of
+// the day `heute`.
+QString Grundeinheit_Zeile(const Neues_Gebiet& neu, const QDate& heute = QDate::currentDate());
 
 // The information block of a new area: the name, ": ", a line break and the text
 // ("Keine Angaben vorhanden." when it is empty), lines ended by CR LF.

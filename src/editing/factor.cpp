@@ -20,7 +20,8 @@ bool Zeile_passt(const QString& zeile, const Typ_Ausgabetext& e) {
            z.entspricht == e.entspricht && z.ca_Wert == e.ca_Wert && z.Ort == e.Ort &&
            z.reg_Unterschiede == e.reg_Unterschiede && z.gueltig_Zeit == e.gueltig_Zeit &&
            z.zeitliche_Unterschiede == e.zeitliche_Unterschiede &&
-           z.freier_Infotext == e.freier_Infotext;
+           z.freier_Infotext == e.freier_Infotext && z.Quelle == e.Quelle && z.Art == e.Art &&
+           z.Herleitung == e.Herleitung;
 }
 
 Meldung Datei_veraendert_Meldung(const QString& Dateiname) {
@@ -84,9 +85,18 @@ Bearbeitet<Typ_Ausgabetext> Umrechnungsfaktor_aendern(const Typ_GruppenInfo& geb
     return Zeile_aendern(gebiet, eintrag, [&](QString zeile) {
         zeile = Feld_setzen(zeile, faktor, 9);
         // A new rate is a rate of today: the information panel shows its date.
-        if (waehrung)
+        if (waehrung) {
             zeile = Feld_setzen(zeile, heute.toString(QStringLiteral("dd.MM.yyyy")), 11);
-        return zeile;
+            return zeile;
+        }
+        // The source, kind and derivation described the old factor; the new one is the
+        // user's own.
+        zeile = Feld_setzen(zeile,
+                            QStringLiteral("Faktor geändert am ") +
+                                heute.toString(QStringLiteral("dd.MM.yyyy")),
+                            20);
+        zeile = Feld_setzen(zeile, QString(), 21);
+        return Feld_setzen(zeile, QString(), 22);
     });
 }
 

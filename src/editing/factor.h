@@ -24,7 +24,9 @@ QString Revisionsfehler(const QString& Dateiname);
 
 // Replaces field 9 of the unit's line by the factor text as typed, as one locked
 // read-modify-write. In "Währungen" field 11, the date of the rate, becomes `heute`
-// (dd.mm.yyyy). Returns the unit as the list holds it afterwards.
+// (dd.mm.yyyy); elsewhere the source (field 20) names the day of the change, and kind
+// and derivation (fields 21, 22) are emptied. Returns the unit as the list holds it
+// afterwards.
 Bearbeitet<Typ_Ausgabetext> Umrechnungsfaktor_aendern(const Typ_GruppenInfo& gebiet,
                                                       const TAusgabetextobject& eintrag,
                                                       const QString& faktor,

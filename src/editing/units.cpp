@@ -74,8 +74,8 @@ std::optional<Meldung> Erste(std::initializer_list<std::pair<const QString*, con
 
 QString Zeile(const QString& land, const QString& kurzzeichen, const QString& name,
               const QString& faktor, const QString& auch, const QString& uebersetzung,
-              const QString& einsatz) {
-    QStringList f(Feldanzahl_Einheit);
+              const QString& einsatz, const QDate& heute) {
+    QStringList f(Feldanzahl_mit_Quelle);
     f[0] = QStringLiteral("j");
     f[1] = QStringLiteral("j");
     f[3] = QStringLiteral("1");
@@ -87,6 +87,7 @@ QString Zeile(const QString& land, const QString& kurzzeichen, const QString& na
     f[9] = auch;
     f[10] = uebersetzung;
     f[11] = einsatz;
+    f[19] = Eigene_Quelle(heute);
     return f.join(u'\t');
 }
 
@@ -121,14 +122,14 @@ std::optional<Meldung> Eigene_Weltzeit_pruefen(const Eigene_Weltzeiteinheit& e) 
     return std::nullopt;
 }
 
-QString Eigene_Einheit_Zeile(const Eigene_Einheit& e) {
+QString Eigene_Einheit_Zeile(const Eigene_Einheit& e, const QDate& heute) {
     return Zeile(e.Land, e.Kurzzeichen, e.Name, e.Faktor, e.Weiterer_Name, QString(),
-                 e.Einsatzgebiet);
+                 e.Einsatzgebiet, heute);
 }
 
-QString Eigene_Weltzeit_Zeile(const Eigene_Weltzeiteinheit& e, double stunden) {
+QString Eigene_Weltzeit_Zeile(const Eigene_Weltzeiteinheit& e, double stunden, const QDate& heute) {
     return Zeile(e.Land, e.Kurzzeichen, e.Name, Weltzeit_Stunden_Text(stunden), QString(),
-                 e.Sommerzeit, QString());
+                 e.Sommerzeit, QString(), heute);
 }
 
 int Namen_vergleichen(QStringView a, QStringView b) {
@@ -197,19 +198,19 @@ Bearbeitet<int> Einsortieren(const Typ_GruppenInfo& gebiet, const QString& zeile
 }
 
 Bearbeitet<int> Eigene_Einheit_einfuegen(const Typ_GruppenInfo& gebiet, const Eigene_Einheit& e,
-                                         Ausblendungen& versteckt) {
+                                         Ausblendungen& versteckt, const QDate& heute) {
     if (auto m = Eigene_Einheit_pruefen(e))
         return Eingabe_abgelehnt(*m);
-    return Einsortieren(gebiet, Eigene_Einheit_Zeile(e), e.Name, versteckt);
+    return Einsortieren(gebiet, Eigene_Einheit_Zeile(e, heute), e.Name, versteckt);
 }
 
 Bearbeitet<int> Eigene_Weltzeit_einfuegen(const Typ_GruppenInfo& gebiet,
-                                          const Eigene_Weltzeiteinheit& e,
-                                          Ausblendungen& versteckt) {
+                                          const Eigene_Weltzeiteinheit& e, Ausblendungen& versteckt,
+                                          const QDate& heute) {
     if (auto m = Eigene_Weltzeit_pruefen(e))
         return Eingabe_abgelehnt(*m);
     const double stunden = static_cast<double>(*Faktor_pruefen(e.Minuten)) / 60.0;
-    return Einsortieren(gebiet, Eigene_Weltzeit_Zeile(e, stunden), e.Name, versteckt);
+    return Einsortieren(gebiet, Eigene_Weltzeit_Zeile(e, stunden, heute), e.Name, versteckt);
 }
 
 } // namespace talvero

@@ -47,9 +47,11 @@ Meldung Minuten_Meldung();
 std::optional<Meldung> Eigene_Einheit_pruefen(const Eigene_Einheit& e);
 std::optional<Meldung> Eigene_Weltzeit_pruefen(const Eigene_Weltzeiteinheit& e);
 
-// The 19-field lines of the dialogs (unchecked).
-QString Eigene_Einheit_Zeile(const Eigene_Einheit& e);
-QString Eigene_Weltzeit_Zeile(const Eigene_Weltzeiteinheit& e, double stunden);
+// The lines of the dialogs (unchecked): the 19 fields and, as source, "Eigene Einheit"
+// with the day of the entry.
+QString Eigene_Einheit_Zeile(const Eigene_Einheit& e, const QDate& heute = QDate::currentDate());
+QString Eigene_Weltzeit_Zeile(const Eigene_Weltzeiteinheit& e, double stunden,
+                              const QDate& heute = QDate::currentDate());
 
 // Unit names compared with the case of a-z ignored, every other character by its code;
 // a prefix is smaller. Negative, 0 or positive.
@@ -82,9 +84,10 @@ Bearbeitet<int> Einsortieren(const Typ_GruppenInfo& gebiet, const QString& zeile
 // Checks the entries and inserts the own unit (the world-time one with the minutes
 // as hours). Nothing is written when an entry is refused.
 Bearbeitet<int> Eigene_Einheit_einfuegen(const Typ_GruppenInfo& gebiet, const Eigene_Einheit& e,
-                                         Ausblendungen& versteckt);
+                                         Ausblendungen& versteckt,
+                                         const QDate& heute = QDate::currentDate());
 Bearbeitet<int> Eigene_Weltzeit_einfuegen(const Typ_GruppenInfo& gebiet,
-                                          const Eigene_Weltzeiteinheit& e,
-                                          Ausblendungen& versteckt);
+                                          const Eigene_Weltzeiteinheit& e, Ausblendungen& versteckt,
+                                          const QDate& heute = QDate::currentDate());
 
 } // namespace talvero

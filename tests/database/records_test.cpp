@@ -65,6 +65,31 @@ TEST(RecordTest, ReadsAllNineteenFieldsWithTheirCuts) {
     EXPECT_EQ(t.gueltig_Zeit.size(), 15);
     EXPECT_FALSE(t.zeitliche_Unterschiede);
     EXPECT_EQ(t.freier_Infotext.size(), 50);
+    EXPECT_EQ(t.Quelle, u"extra"_qs) << "field 20 is the source";
+}
+
+TEST(RecordTest, SourceKindAndDerivationFollowTheNineteenFields) {
+    QStringList f(19);
+    f[1] = u"n"_qs;
+    f[7] = u"Meile"_qs;
+    f[8] = u"1609.344"_qs;
+    f[18] = u"Landmeile"_qs;
+    const QString neunzehn = f.join(u'\t');
+    f << u"NIST SP 811 (2008), Anhang B.8"_qs << u"exakt"_qs << u"0,0254 · 12 · 3 · 1760"_qs
+      << u"ein 23. Feld"_qs;
+    const Typ_Ausgabetext t = Ausgabetext_aus_Zeile(f.join(u'\t'));
+    EXPECT_EQ(t.freier_Infotext, u"Landmeile"_qs);
+    EXPECT_EQ(t.Quelle, u"NIST SP 811 (2008), Anhang B.8"_qs);
+    EXPECT_EQ(t.Art, u"exakt"_qs);
+    EXPECT_EQ(t.Herleitung, u"0,0254 · 12 · 3 · 1760"_qs);
+
+    // A line of 19 fields reads as before, without source.
+    const Typ_Ausgabetext alt = Ausgabetext_aus_Zeile(neunzehn);
+    EXPECT_EQ(alt.freier_Infotext, u"Landmeile"_qs);
+    EXPECT_EQ(alt.Mult, 1609.344L);
+    EXPECT_TRUE(alt.Quelle.isEmpty());
+    EXPECT_TRUE(alt.Art.isEmpty());
+    EXPECT_TRUE(alt.Herleitung.isEmpty());
 }
 
 TEST(RecordTest, ShortLinesReadEmptyFields) {

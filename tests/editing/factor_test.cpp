@@ -88,6 +88,34 @@ TEST_F(FaktorTest, ANewRateCarriesTodaysDate) {
     EXPECT_EQ(Feld(Zeilen(u"LAENGE"_qs)[1], 11), QString());
 }
 
+TEST_F(FaktorTest, AChangedFactorNoLongerClaimsItsSource) {
+    // Zoll with source, kind and derivation, and Meter with them and a field after them.
+    QStringList zoll = Einheitenzeile(u"Zoll"_qs, u"0,0254"_qs).split(u'\t');
+    zoll << u"NIST SP 811 (2008), Anhang B.8"_qs << u"exakt"_qs << u"0,0254"_qs;
+    QStringList meter = Einheitenzeile(u"Meter"_qs, u"1"_qs).split(u'\t');
+    meter << u"SI-Broschüre"_qs << u"exakt"_qs << u"1"_qs << u"weiteres"_qs;
+    env.Datenordner_schreiben({u"Länge\tLAENGE\tMeter"_qs}, {u"L"_qs, u"*"_qs},
+                              {{u"LAENGE"_qs, {meter.join(u'\t'), zoll.join(u'\t')}}});
+
+    const auto t =
+        Umrechnungsfaktor_aendern(laenge, Eintrag(u"LAENGE"_qs, 1), u"0,025"_qs, QDate(2026, 5, 4));
+    ASSERT_TRUE(t.has_value());
+    EXPECT_EQ(t->Quelle, u"Faktor geändert am 04.05.2026"_qs);
+    EXPECT_TRUE(t->Art.isEmpty());
+    EXPECT_TRUE(t->Herleitung.isEmpty());
+    EXPECT_EQ(Feld(Zeilen(u"LAENGE"_qs)[1], 20), u"Faktor geändert am 04.05.2026"_qs);
+
+    // A change of the other line keeps what follows the three fields.
+    ASSERT_TRUE(Umrechnungsfaktor_aendern(laenge, Eintrag(u"LAENGE"_qs, 0), u"2"_qs));
+    EXPECT_EQ(Feld(Zeilen(u"LAENGE"_qs)[0], 23), u"weiteres"_qs);
+    EXPECT_EQ(Feld(Zeilen(u"LAENGE"_qs)[0], 21), QString());
+
+    // A line changed behind the list's back is refused, also in the new fields.
+    TAusgabetextobject alt = Eintrag(u"LAENGE"_qs, 1);
+    alt.Ausgabetext.Quelle = u"NIST SP 811 (2008), Anhang B.8"_qs;
+    EXPECT_FALSE(Umrechnungsfaktor_aendern(laenge, alt, u"0,0254"_qs).has_value());
+}
+
 TEST_F(FaktorTest, WorldTimeStoresHoursAndSummerTime) {
     const auto t =
         Weltzeit_aendern(weltzeit, Eintrag(u"WELTZEIT"_qs, 0), u"-90"_qs, u"April bis Oktober"_qs);

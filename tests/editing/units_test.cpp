@@ -50,13 +50,22 @@ INSTANTIATE_TEST_SUITE_P(
     [](const auto& p) { return std::string(p.param.fall); });
 
 TEST(EigeneEinheitTest, LinesOfBothDialogs) {
-    EXPECT_EQ(Eigene_Einheit_Zeile(
-                  {u"Elle"_qs, u"el"_qs, u"Ellen"_qs, u"Handel"_qs, u"Deutschland"_qs, u"1,5"_qs}),
-              u"j\tj\t\t1\tDeutschland\t1\tel\tElle\t1,5\tEllen\t\tHandel\t\t\t\t\t\t\t"_qs);
+    const QDate tag(2026, 12, 13);
+    EXPECT_EQ(
+        Eigene_Einheit_Zeile(
+            {u"Elle"_qs, u"el"_qs, u"Ellen"_qs, u"Handel"_qs, u"Deutschland"_qs, u"1,5"_qs}, tag),
+        u"j\tj\t\t1\tDeutschland\t1\tel\tElle\t1,5\tEllen\t\tHandel\t\t\t\t\t\t\t"
+        u"\tEigene Einheit vom 13.12.2026\t\t"_qs);
     EXPECT_EQ(Eigene_Weltzeit_Zeile(
-                  {u"Mars"_qs, u"MZ"_qs, u"USA"_qs, u"März bis Oktober"_qs, u"90"_qs}, 1.5),
+                  {u"Mars"_qs, u"MZ"_qs, u"USA"_qs, u"März bis Oktober"_qs, u"90"_qs}, 1.5, tag),
               u"j\tj\t\t1\tUSA\t1\tMZ\tMars\t 1.50000000000000E+0000\t\tMärz bis Oktober"
-              u"\t\t\t\t\t\t\t\t"_qs);
+              u"\t\t\t\t\t\t\t\t\tEigene Einheit vom 13.12.2026\t\t"_qs);
+    // The loader reads the source back; the kind stays open for an own unit.
+    const Typ_Ausgabetext t = Ausgabetext_aus_Zeile(Eigene_Einheit_Zeile(
+        {u"Elle"_qs, {}, {}, {}, u"Deutschland"_qs, u"1,5"_qs}, QDate(2025, 1, 2)));
+    EXPECT_EQ(t.Quelle, u"Eigene Einheit vom 02.01.2025"_qs);
+    EXPECT_TRUE(t.Art.isEmpty());
+    EXPECT_TRUE(t.Herleitung.isEmpty());
 }
 
 TEST(EigeneEinheitTest, FactorsAndMinutesAreChecked) {
