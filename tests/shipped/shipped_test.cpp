@@ -94,7 +94,8 @@ TEST_F(ShippedDatabaseTest, EveryLineIsWellFormed) {
         for (qsizetype n = 0; n < a.zeilen.size(); ++n) {
             const QStringList f = a.zeilen[n].split(u'\t');
             const QString where = a.gruppe.Gebietname + u" Zeile "_qs + QString::number(n + 1);
-            ASSERT_EQ(f.size(), 19) << qPrintable(where);
+            // The 19 fields and source, kind and derivation.
+            ASSERT_EQ(f.size(), Feldanzahl_mit_Quelle) << qPrintable(where);
             EXPECT_TRUE(Zahl_lesen(f[8]).has_value())
                 << qPrintable(where) << " Faktor " << qPrintable(f[8]);
             EXPECT_FALSE(cutRepeatingDecimal(f[8]))
