@@ -63,6 +63,8 @@ bool Passt(const QString& feld, const QString& t, Namensvergleich v) {
 std::optional<TSuchobjekt> Erwarteter_Treffer(const QString& zeile, const QString& t,
                                               const Suchauftrag& a, int gebiet, int position) {
     const QStringList f = zeile.split(u'\t');
+    if (!a.Art.isEmpty() && Feld(f, 21) != a.Art)
+        return std::nullopt;
     TSuchobjekt h{Feld(f, 8), Feld(f, 7), Feld(f, 10), Feld(f, 1) == u"j",
                   gebiet,     Feld(f, 5), position,    {}};
     if (a.Feld == Suchfeld::Abkuerzung) {
@@ -114,7 +116,8 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
         QString::fromUtf8(reinterpret_cast<const char*>(data + 1), qsizetype(size - 1))
             .split(u'\n');
     Suchauftrag auftrag{zeilen.first(), wahl & 1 ? Suchfeld::Abkuerzung : Suchfeld::Name,
-                        wahl & 2 ? Namensvergleich::Exakt : Namensvergleich::Bestandteil};
+                        wahl & 2 ? Namensvergleich::Exakt : Namensvergleich::Bestandteil,
+                        wahl & 64 ? QStringLiteral("exakt") : QString()};
     Kleinbuchstaben_pruefen(auftrag.Suchbegriff);
 
     // What the files hold: their lines as the text codec gives them back, nothing for a

@@ -38,15 +38,19 @@ Infopanel::Infopanel(QWidget* parent) : QFrame(parent) {
     einsatz_ = paar("Info_Einsatzgebiet1", "Info_Einsatzgebiet2");
     entspricht_ = paar("Info_entspricht1", "Info_entspricht2");
     caWert_ = paar("Info_ca_Wert1", "Info_ca_wert2");
+    quelle_ = paar("Info_Quelle1", "Info_Quelle2");
+    art_ = paar("Info_Art1", "Info_Art2");
+    herleitung_ = paar("Info_Herleitung1", "Info_Herleitung2");
     land_ = paar("Info_Landname1", "Info_Landname2");
     ort_ = paar("Info_Ort1", "Info_ort2");
     zeitraum_ = paar("Info_Zeitraum1", "Info_Zeitraum2");
     regional_ = Label(this, "Info_reg_Unterschiede", QStringLiteral("#c00000"));
     zeitlich_ = Label(this, "Info_zeit_unterschiede", QStringLiteral("#c00000"));
 
-    // Symbol to approximate value: the caption over its value.
+    // Symbol to derivation: the caption over its value.
     int row = 1;
-    for (const Paar& p : {kurzzeichen_, sonstige_, uebersetzung_, einsatz_, entspricht_, caWert_}) {
+    for (const Paar& p : {kurzzeichen_, sonstige_, uebersetzung_, einsatz_, entspricht_, caWert_,
+                          quelle_, art_, herleitung_}) {
         grid->addWidget(p.caption, row++, 0, 1, 2);
         grid->addWidget(p.wert, row++, 0, 1, 2);
         p.wert->setWordWrap(true);
@@ -82,7 +86,7 @@ void Infopanel::setzen(const Paar& p, const QString& caption, const QString& wer
 void Infopanel::Werte_in_Info_Feld(const TAusgabetextobject* eintrag, Sondergebiet gebiet) {
     if (!eintrag) {
         for (const Paar& p : {kurzzeichen_, sonstige_, uebersetzung_, einsatz_, entspricht_,
-                              caWert_, land_, ort_, zeitraum_}) {
+                              caWert_, quelle_, art_, herleitung_, land_, ort_, zeitraum_}) {
             p.caption->clear();
             p.wert->clear();
         }
@@ -105,6 +109,9 @@ void Infopanel::Werte_in_Info_Feld(const TAusgabetextobject* eintrag, Sondergebi
                                                     : QStringLiteral("entspricht: "),
            t.entspricht);
     setzen(caWert_, QStringLiteral("Wert bzw. ca.Wert: "), t.ca_Wert);
+    setzen(quelle_, QStringLiteral("Quelle:"), t.Quelle);
+    setzen(art_, QStringLiteral("Art des Faktors:"), t.Art);
+    setzen(herleitung_, QStringLiteral("Herleitung:"), t.Herleitung);
     land_.caption->setText(QStringLiteral("Land: "));
     land_.wert->setText(t.Land_Name);
     setzen(ort_, QStringLiteral("Ort: "), t.Ort);

@@ -29,8 +29,8 @@ private:
     Paar paar(const char* captionName, const char* wertName);
     static void setzen(const Paar& p, const QString& caption, const QString& wert);
 
-    Paar kurzzeichen_, sonstige_, uebersetzung_, einsatz_, entspricht_, caWert_, land_, ort_,
-        zeitraum_;
+    Paar kurzzeichen_, sonstige_, uebersetzung_, einsatz_, entspricht_, caWert_, quelle_, art_,
+        herleitung_, land_, ort_, zeitraum_;
     QLabel* regional_ = nullptr;
     QLabel* zeitlich_ = nullptr;
 };

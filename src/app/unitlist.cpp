@@ -50,6 +50,8 @@ QVariant Einheitenmodell::data(const QModelIndex& index, int role) const {
                                            : e.Rechenergebnis_Fliesskomma.text();
     case LandRolle:
         return e.Ausgabetext.Land_Name;
+    case ExaktRolle:
+        return Faktor_exakt(e.Ausgabetext);
     default:
         return {};
     }
@@ -110,9 +112,11 @@ void Einheitenzeichner::paint(QPainter* p, const QStyleOptionViewItem& option,
     p->setPen(schrift);
 
     const Zeilenplan plan = Zeilenplan_fuer(r, option.fontMetrics);
+    QString name = index.data(Qt::DisplayRole).toString();
+    if (index.data(Einheitenmodell::ExaktRolle).toBool())
+        name += QStringLiteral(" ≡");
     p->drawText(plan.name, Qt::AlignLeft | Qt::AlignVCenter | Qt::TextSingleLine,
-                option.fontMetrics.elidedText(index.data(Qt::DisplayRole).toString(),
-                                              Qt::ElideRight, plan.name.width()));
+                option.fontMetrics.elidedText(name, Qt::ElideRight, plan.name.width()));
 
     const QPixmap& flagge = flaggen_.Flagge(index.data(Einheitenmodell::LandRolle).toString());
     if (!flagge.isNull())

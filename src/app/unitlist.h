@@ -17,7 +17,7 @@ class Flaggenspeicher;
 class Einheitenmodell : public QAbstractListModel {
     Q_OBJECT
 public:
-    enum Rolle { ErgebnisRolle = Qt::UserRole + 1, LandRolle };
+    enum Rolle { ErgebnisRolle = Qt::UserRole + 1, LandRolle, ExaktRolle };
 
     Einheitenmodell(const Sitzung& sitzung, QObject* parent);
 
@@ -42,7 +42,8 @@ struct Zeilenplan {
 Zeilenplan Zeilenplan_fuer(const QRect& zeile, const QFontMetrics& fm);
 
 // Draws one row by its plan; odd rows silver, the selected and the current row
-// highlighted. A name that does not fit is cut, and its hint shows it whole.
+// highlighted. An exact unit's name is followed by " ≡". A name that does not fit is
+// cut, and its hint shows it whole.
 class Einheitenzeichner : public QStyledItemDelegate {
 public:
     Einheitenzeichner(Flaggenspeicher& flaggen, QObject* parent);

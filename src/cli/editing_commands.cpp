@@ -4,6 +4,7 @@
 #include "common/areas.h"
 #include "database/areatable.h"
 #include "database/countries.h"
+#include "database/tokens.h"
 #include "editing/areas.h"
 #include "editing/deletion.h"
 #include "editing/factor.h"
@@ -116,6 +117,55 @@ auto Mit_Wiederholung(const Typ_GruppenInfo& gebiet, const QString& name,
                                "anderen Programm geändert. Bitte versuchen Sie es noch einmal.")
                     .arg(gebiet.Dateiname));
     }
+}
+
+// Every field of the unit's line with its German caption, one per line; the factor as
+// the file holds it, a flag as "ja" or "nein".
+int Einheit_zeigen(QStringList args, Ausgabe& io) {
+    bool ok = true;
+    const auto land = Wert_nehmen(args, QStringLiteral("--country"), ok);
+    if (!ok || args.size() != 2)
+        return Falscher_Aufruf;
+    const auto gebiet = Gebiet_finden(args.at(0));
+    if (!gebiet)
+        return Melden(io, gebiet.error());
+    const auto eintrag = Einheit_finden(*gebiet, args.at(1), land);
+    if (!eintrag)
+        return Melden(io, eintrag.error());
+    const auto zeilen = Datendatei_lesen(gebiet->Dateiname);
+    if (!zeilen)
+        return Melden(io, zeilen.error());
+    const QString faktor =
+        GetToken(zeilen->value(eintrag->Position_in_Datei), QStringLiteral("\t"), 9);
+    const Typ_Ausgabetext& t = eintrag->Ausgabetext;
+    const auto ja_nein = [](bool b) { return b ? QStringLiteral("ja") : QStringLiteral("nein"); };
+    const std::pair<const char16_t*, QString> felder[] = {
+        {u"Gebiet", gebiet->Gebietname},
+        {u"Einheit", t.Einheit},
+        {u"Kurzzeichen", t.Kurzzeichen},
+        {u"Land", t.Land_Name},
+        {u"Umrechnungsfaktor", faktor},
+        {u"Bezugseinheit", gebiet->Grundeinheit},
+        {u"Eigene Einheit", ja_nein(t.Eigene_Einheit == u'j')},
+        {u"Sonstiges", t.Sonstiges},
+        {u"Sonstige Namen", t.Einheit_auch},
+        {u"Übersetzung", t.Uebersetzung},
+        {u"Einsatzgebiet", t.Einsatzgebiet},
+        {u"entspricht", t.entspricht},
+        {u"Wert bzw. ca. Wert", t.ca_Wert},
+        {u"Ort", t.Ort},
+        {u"Zeitraum", t.gueltig_Zeit},
+        {u"Regionale Unterschiede", ja_nein(t.reg_Unterschiede)},
+        {u"Zeitliche Unterschiede", ja_nein(t.zeitliche_Unterschiede)},
+        {u"Information",
+         QString(t.freier_Infotext).replace(QStringLiteral("****"), QStringLiteral(" "))},
+        {u"Quelle", t.Quelle},
+        {u"Art des Faktors", t.Art},
+        {u"Herleitung", t.Herleitung},
+    };
+    for (const auto& [caption, wert] : felder)
+        io.out << QString::fromUtf16(caption) << '\t' << wert << '\n';
+    return Erfolg;
 }
 
 int Passwort_setzen(const QStringList& args, Ausgabe& io) {
@@ -299,6 +349,8 @@ int Befehl_unit(const QStringList& args, Ausgabe& io) {
         return Faktor_setzen(args.mid(1), io);
     if (verb == u"delete")
         return Einheit_loeschen(args.mid(1), io);
+    if (verb == u"info")
+        return Einheit_zeigen(args.mid(1), io);
     return Falscher_Aufruf;
 }
 

@@ -13,6 +13,21 @@ constexpr qsizetype Suchbegriff_hoechstens = 20;
 int Befehl_search(const QStringList& args, Ausgabe& io) {
     QStringList rest = args;
     Suchauftrag auftrag;
+    bool ok = true;
+    const auto art = Wert_nehmen(rest, QStringLiteral("--kind"), ok);
+    if (!ok)
+        return Falscher_Aufruf;
+    if (art) {
+        static const QStringList arten{u"exakt"_qs, u"abgeleitet"_qs, u"gemessen"_qs,
+                                       u"historisch"_qs};
+        if (!arten.contains(*art)) {
+            io.err << QStringLiteral("Die Art \"%1\" gibt es nicht; möglich sind %2.")
+                          .arg(*art, arten.join(QStringLiteral(", ")))
+                   << '\n';
+            return Fehler;
+        }
+        auftrag.Art = *art;
+    }
     if (Schalter_nehmen(rest, QStringLiteral("--symbol")))
         auftrag.Feld = Suchfeld::Abkuerzung;
     if (Schalter_nehmen(rest, QStringLiteral("--exact")))

@@ -10,12 +10,12 @@ namespace {
 
 // The fields of a line the search reads, without copying the others.
 struct Felder {
-    QStringView anzeige, land, kurzzeichen, einheit, auch;
+    QStringView anzeige, land, kurzzeichen, einheit, auch, art;
 };
 
 Felder Felder_lesen(QStringView zeile) {
-    // Field numbers (1-based) 1, 5, 7, 8 and 10 of a tab-separated line.
-    std::array<QStringView, 10> f{};
+    // Field numbers (1-based) 1, 5, 7, 8, 10 and 21 of a tab-separated line.
+    std::array<QStringView, 21> f{};
     qsizetype anfang = 0;
     for (std::size_t n = 0; n < f.size(); ++n) {
         const qsizetype tab = zeile.indexOf(u'\t', anfang);
@@ -24,7 +24,7 @@ Felder Felder_lesen(QStringView zeile) {
             break;
         anfang = tab + 1;
     }
-    return {f[0], f[4], f[6], f[7], f[9]};
+    return {f[0], f[4], f[6], f[7], f[9], f[20]};
 }
 
 // Blanks and control characters at both ends go.
@@ -106,6 +106,8 @@ Suchergebnis Einheiten_suchen(const std::vector<Typ_GruppenInfo>& gebiete,
         }
         for (qsizetype j = 0; j < zeilen->size(); ++j) {
             const Felder f = Felder_lesen(zeilen->at(j));
+            if (!auftrag.Art.isEmpty() && f.art != auftrag.Art)
+                continue;
             QString eintrag;
             if (auftrag.Feld == Suchfeld::Abkuerzung) {
                 if (!Abkuerzung_passt(f, t))

@@ -20,6 +20,7 @@ struct Suchauftrag {
     QString Suchbegriff;
     Suchfeld Feld = Suchfeld::Name;
     Namensvergleich Vergleich = Namensvergleich::Bestandteil;
+    QString Art; // kind of the factor (field 21) a hit must have; empty: any
 };
 
 // One hit: the fields of its line, where the line stands, and the entry of the result
@@ -48,7 +49,8 @@ struct Suchergebnis {
 // Searches every line of every area's data file, whatever is hidden. Names and symbols
 // are compared in lower case, one character at a time; a symbol loses its blanks at
 // both ends first, the search term never. A symbol search also matches each of the
-// other names (field 10, separated by "," or ";") as a whole.
+// other names (field 10, separated by "," or ";") as a whole. With a kind, only lines
+// of that kind (field 21, compared exactly) are hits.
 Suchergebnis Einheiten_suchen(const std::vector<Typ_GruppenInfo>& gebiete,
                               const Suchauftrag& auftrag, Datendateispeicher& dateien);
 

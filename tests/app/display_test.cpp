@@ -168,6 +168,38 @@ TEST(InfoPanelTest, CaptionsFollowTheArea) {
     EXPECT_EQ(text("Label_Information"), u"Information"_qs);
 }
 
+TEST(InfoPanelTest, ShowsSourceKindAndDerivation) {
+    Anwendung_sicherstellen();
+    QWidget parent;
+    Infopanel panel(&parent);
+    const auto text = [&](const char* name) {
+        return panel.findChild<QLabel*>(QString::fromLatin1(name))->text();
+    };
+    TAusgabetextobject e;
+    e.Ausgabetext.Quelle = u"NIST SP 811 (2008), Anh. B.8"_qs;
+    e.Ausgabetext.Art = u"exakt"_qs;
+    e.Ausgabetext.Herleitung = u"0,0254 · 12 · 3 · 1760"_qs;
+    panel.Werte_in_Info_Feld(&e, Sondergebiet::Laenge);
+    EXPECT_EQ(text("Info_Quelle1"), u"Quelle:"_qs);
+    EXPECT_EQ(text("Info_Quelle2"), u"NIST SP 811 (2008), Anh. B.8"_qs);
+    EXPECT_EQ(text("Info_Art1"), u"Art des Faktors:"_qs);
+    EXPECT_EQ(text("Info_Art2"), u"exakt"_qs);
+    EXPECT_EQ(text("Info_Herleitung2"), u"0,0254 · 12 · 3 · 1760"_qs);
+
+    // A historic unit without a checked source has no derivation line at all.
+    e.Ausgabetext.Quelle = u"nicht belegt"_qs;
+    e.Ausgabetext.Art = u"historisch"_qs;
+    e.Ausgabetext.Herleitung.clear();
+    panel.Werte_in_Info_Feld(&e, Sondergebiet::Laenge);
+    EXPECT_EQ(text("Info_Quelle2"), u"nicht belegt"_qs);
+    EXPECT_EQ(text("Info_Art2"), u"historisch"_qs);
+    EXPECT_EQ(text("Info_Herleitung1"), QString());
+    EXPECT_EQ(text("Info_Herleitung2"), QString());
+
+    panel.Werte_in_Info_Feld(nullptr, Sondergebiet::Laenge);
+    EXPECT_EQ(text("Info_Quelle2"), QString());
+}
+
 } // namespace
 
 namespace {
@@ -200,6 +232,27 @@ TEST(ShippedDatabaseTest, EveryAreaLoadsAndEveryCountryHasAFlag) {
                     << e.Ausgabetext.Land_Name.toStdString();
         }
         EXPECT_EQ(rekorder.gezeigt.size(), 1u);
+
+        // The list marks the exact units of the shipped database, and only them.
+        box->setCurrentIndex(box->findText(u"Länge"_qs));
+        w->Gebiet_wechseln();
+        auto* list = w->findChild<QListView*>(u"ListBoxEinheit"_qs);
+        int exakt = 0, andere = 0;
+        for (int row = 0; row < list->model()->rowCount(); ++row) {
+            const Typ_Ausgabetext& t =
+                w->sitzung().Objekte()[static_cast<std::size_t>(row)].Ausgabetext;
+            const bool markiert =
+                list->model()->index(row, 0).data(Einheitenmodell::ExaktRolle).toBool();
+            if (t.Einheit == u"Meile"_qs && t.Land_Name == u"Englisches System"_qs)
+                EXPECT_TRUE(markiert);
+            if (t.Einheit == u"Actus"_qs)
+                EXPECT_FALSE(markiert);
+            EXPECT_EQ(markiert, t.Art == u"exakt"_qs || t.Art == u"abgeleitet"_qs)
+                << t.Einheit.toStdString();
+            (markiert ? exakt : andere)++;
+        }
+        EXPECT_GT(exakt, 0);
+        EXPECT_GT(andere, 0);
     }
 }
 

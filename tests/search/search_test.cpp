@@ -120,6 +120,38 @@ TEST(SearchResultTest, HitCarriesItsLineAndHiddenMark) {
     EXPECT_EQ(r.Treffer[0], erwartet);
 }
 
+TEST(SearchResultTest, AKindNarrowsTheHits) {
+    Testumgebung env;
+    const auto mit_Art = [](const QString& einheit, const QString& art) {
+        QStringList f = Suchzeile(einheit, u"Englisches System"_qs, {}).split(u'\t');
+        f << u"NIST SP 811 (2008), Anh. B.8"_qs << art << QString();
+        return f.join(u'\t');
+    };
+    env.Datenordner_schreiben(
+        {u"Länge\tLAENGE\tMeter"_qs}, {u"L"_qs, u"*"_qs},
+        {{u"LAENGE"_qs,
+          {mit_Art(u"Meile"_qs, u"exakt"_qs), mit_Art(u"Landmeile"_qs, u"historisch"_qs),
+           Suchzeile(u"Seemeile"_qs, u"Internationale Einheit"_qs, u"sm"_qs),
+           mit_Art(u"Meilenstein"_qs, u"exakte"_qs)}}});
+    Datendateispeicher dateien;
+    struct Fall {
+        QString art;
+        QStringList erwartet;
+    };
+    for (const Fall& f :
+         {Fall{QString(),
+               {u"Meile - Englisches System"_qs, u"Landmeile - Englisches System"_qs,
+                u"Seemeile - Internationale Einheit"_qs, u"Meilenstein - Englisches System"_qs}},
+          Fall{u"exakt"_qs, {u"Meile - Englisches System"_qs}},
+          Fall{u"historisch"_qs, {u"Landmeile - Englisches System"_qs}},
+          Fall{u"gemessen"_qs, {}}}) {
+        const Suchergebnis r = Einheiten_suchen(
+            *Gebiete_laden(), {u"meile"_qs, Suchfeld::Name, Namensvergleich::Bestandteil, f.art},
+            dateien);
+        EXPECT_EQ(Eintraege(r), f.erwartet) << f.art.toStdString();
+    }
+}
+
 TEST(SearchResultTest, UnreadableFileIsNamedAndEarlierHitsStay) {
     Testumgebung env;
     Suchdaten_schreiben(env);
