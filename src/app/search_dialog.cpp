@@ -6,6 +6,7 @@
 #include "session/sitzung.h"
 
 #include <QApplication>
+#include <QComboBox>
 #include <QDialogButtonBox>
 #include <QGroupBox>
 #include <QHBoxLayout>
@@ -71,6 +72,19 @@ TSuch_Dialog::TSuch_Dialog(Sitzung& sitzung, Sprung springen, QWidget* parent)
     zeile->addWidget(starten_);
     layout->addLayout(zeile);
 
+    // Only units whose factor is of one kind: the first entry takes every kind.
+    auto* artZeile = new QHBoxLayout;
+    auto* artText = new QLabel(QStringLiteral("Art des Faktors:"), this);
+    art_ = Benennen(new QComboBox(this), QStringLiteral("ComboBox_Art"),
+                    QStringLiteral("Art des Faktors"));
+    art_->addItems({QStringLiteral("alle"), QStringLiteral("exakt"), QStringLiteral("abgeleitet"),
+                    QStringLiteral("gemessen"), QStringLiteral("historisch")});
+    artText->setBuddy(art_);
+    artZeile->addWidget(artText);
+    artZeile->addWidget(art_);
+    artZeile->addStretch(1);
+    layout->addLayout(artZeile);
+
     auto* trefferText = new QLabel(QStringLiteral("Gefundene Einheiten:"), this);
     treffer_ = Benennen(new QListWidget(this), QStringLiteral("ListBox1"),
                         QStringLiteral("Gefundene Einheiten"));
@@ -123,6 +137,8 @@ void TSuch_Dialog::Suche_starten() {
     auftrag.Suchbegriff = begriff_->text();
     auftrag.Feld = abkuerzung_->isChecked() ? Suchfeld::Abkuerzung : Suchfeld::Name;
     auftrag.Vergleich = exakt_->isChecked() ? Namensvergleich::Exakt : Namensvergleich::Bestandteil;
+    if (art_->currentIndex() > 0)
+        auftrag.Art = art_->currentText();
     Suchergebnis ergebnis = sitzung_.Suchen(auftrag);
     suchliste_ = std::move(ergebnis.Treffer);
     for (const TSuchobjekt& t : suchliste_)

@@ -7,6 +7,7 @@
 #include <functional>
 #include <vector>
 
+class QComboBox;
 class QGroupBox;
 class QLabel;
 class QLineEdit;
@@ -45,6 +46,7 @@ private:
     QRadioButton* bestandteil_;
     QRadioButton* exakt_;
     QLineEdit* begriff_;
+    QComboBox* art_;
     QListWidget* treffer_;
     QLabel* anzahl_;
     QPushButton* starten_;

@@ -55,7 +55,7 @@ Typ_Ausgabetext Ausgabetext_aus_Zeile(const QString& line) {
 }
 
 bool Faktor_exakt(const Typ_Ausgabetext& t) {
-    return t.Art == Art_exakt || t.Art == Art_abgeleitet;
+    return t.Art == QStringLiteral("exakt") || t.Art == QStringLiteral("abgeleitet");
 }
 
 QString Eigene_Quelle(const QDate& datum) {

@@ -62,12 +62,6 @@ using ObjektListe = std::vector<TAusgabetextobject>;
 inline constexpr int Feldanzahl_Einheit = 19;
 inline constexpr int Feldanzahl_mit_Quelle = 22;
 
-// The kinds of field 21.
-inline constexpr const char16_t* Art_exakt = u"exakt";
-inline constexpr const char16_t* Art_abgeleitet = u"abgeleitet";
-inline constexpr const char16_t* Art_gemessen = u"gemessen";
-inline constexpr const char16_t* Art_historisch = u"historisch";
-
 // True for a factor that is exact by definition or computed exactly from exact values;
 // the unit list marks such units with "≡".
 bool Faktor_exakt(const Typ_Ausgabetext& t);

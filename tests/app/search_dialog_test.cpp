@@ -170,4 +170,22 @@ TEST(SearchDialogTest, UnreadableFileIsReportedAndHitsStay) {
     d.close();
 }
 
+TEST(SearchDialogTest, TheKindOfTheFactorNarrowsTheHits) {
+    Fensterumgebung f;
+    auto w = f.Fenster_starten();
+    TSuch_Dialog& d = w->Suchdialog();
+    d.show();
+    auto* art = Kind<QComboBox>(d, "ComboBox_Art");
+    EXPECT_EQ(art->currentText(), u"alle"_qs);
+    const QStringList alle = Suchen(d, u"meter"_qs);
+    EXPECT_FALSE(alle.isEmpty());
+    // The fixture's lines name no kind: none of them is exact.
+    art->setCurrentText(u"exakt"_qs);
+    EXPECT_EQ(Suchen(d, u"meter"_qs), QStringList());
+    EXPECT_EQ(Kind<QLabel>(d, "Label_Anzahl")->text(), u"0"_qs);
+    art->setCurrentIndex(0);
+    EXPECT_EQ(Suchen(d, u"meter"_qs), alle);
+    d.close();
+}
+
 } // namespace

@@ -2,6 +2,7 @@
 #include "database/areatable.h"
 #include "database/datafile.h"
 #include "database/folders.h"
+#include "database/records.h"
 #include "edit_env.h"
 #include "editing/areas.h"
 
@@ -142,9 +143,11 @@ TEST_F(GebietTest, NewAreaWithItsFileAndInformation) {
                            u"Leistung\tLEISTUNG\tWatt"_qs, u"Masse\tMASSE\tKilogramm"_qs}));
     EXPECT_EQ(Info(), (QStringList{u"F"_qs, u"*"_qs, u"L1"_qs, u"L2"_qs, u"*"_qs, u"Leistung: "_qs,
                                    u"Keine Angaben vorhanden."_qs, u"*"_qs, u"M"_qs, u"*"_qs}));
+    // The base unit is an own unit of the day: its source says so.
     EXPECT_EQ(Zeilen(u"LEISTUNG"_qs),
               QStringList{u"j\tj\t\t1\tSI-Einheit\t1\tW\tWatt\t1\tJoule/Sekunde\t\tTechnik"
-                          u"\t\t\t\t\t\t\t"_qs});
+                          u"\t\t\t\t\t\t\t\t"_qs +
+                          Eigene_Quelle(QDate::currentDate()) + u"\t\t"_qs});
 }
 
 TEST_F(GebietTest, DeletingKeepsEveryOtherBlockWithItsArea) {

@@ -2,6 +2,7 @@
 #include "cli_run.h"
 #include "database/datafile.h"
 #include "database/keys.h"
+#include "database/records.h"
 #include "database/settings.h"
 #include "edit_env.h"
 #include "editing/password.h"
@@ -214,7 +215,8 @@ TEST(CliEditingTest, WorldTimeAndAreas) {
               0);
     const QString indien = Zeilen(u"WELTZEIT"_qs).at(0);
     EXPECT_EQ(indien, u"j\tj\t\t1\tSI-Einheit\t1\t\tIndien\t 5.50000000000000E+0000\t\tkeine"
-                      u"\t\t\t\t\t\t\t\t"_qs);
+                      u"\t\t\t\t\t\t\t\t\t"_qs +
+                          Eigene_Quelle(QDate::currentDate()) + u"\t\t"_qs);
     // Without --summer the period stays.
     ASSERT_EQ(cli(env, {u"unit"_qs, u"factor"_qs, u"Weltzeit"_qs, u"UTC"_qs, u"-60"_qs}).code, 0);
     EXPECT_EQ(Feld(Zeilen(u"WELTZEIT"_qs).at(1), 9), u"-1.00000000000000E+0000"_qs);
