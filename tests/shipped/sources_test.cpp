@@ -307,9 +307,10 @@ TEST_F(SourcesTest, KindsAreKnownAndExactFactorsAreDerived) {
                 EXPECT_TRUE(t.Herleitung.isEmpty()) << qPrintable(wo);
             if ((t.Art == u"exakt" || t.Art == u"abgeleitet") && !Ohne_Faktor(a.gruppe.Dateiname))
                 EXPECT_FALSE(t.Herleitung.isEmpty()) << qPrintable(wo);
-            // A historic unit names a source only where it was checked; none is marked
-            // exact without one.
-            if (t.Art == u"exakt" || t.Art == u"abgeleitet" || t.Art == u"gemessen")
+            // A measured value is only known from its source. (An exact one may follow
+            // from its name alone, a right angle from the full angle; its derivation says
+            // how, also where no document was checked yet.)
+            if (t.Art == u"gemessen")
                 EXPECT_TRUE(Belegt(t.Quelle)) << qPrintable(wo);
         }
 }
