@@ -48,6 +48,23 @@ Typ_Ausgabetext Ausgabetext_aus_Zeile(const QString& line) {
     t.gueltig_Zeit = ansiKuerzen(f[16], 15);
     t.zeitliche_Unterschiede = f[17] == u"j";
     t.freier_Infotext = f[18].toString();
+    // Beyond the nineteenth field: the time zone of field 23, when the line has it.
+    const qsizetype ende =
+        f[18].isNull() ? rest.size() : (f[18].data() - rest.data()) + f[18].size();
+    if (ende < rest.size()) {
+        QStringView danach = rest.sliced(ende + 1); // field 20 onwards
+        bool da = true;
+        for (int feld = Feldanzahl_Einheit + 1; feld < Feld_Zeitzone && da; ++feld) {
+            const qsizetype tab = danach.indexOf(u'\t');
+            da = tab >= 0;
+            if (da)
+                danach = danach.sliced(tab + 1);
+        }
+        if (da) {
+            const qsizetype tab = danach.indexOf(u'\t');
+            t.Zeitzone = (tab < 0 ? danach : danach.first(tab)).trimmed().toString();
+        }
+    }
     return t;
 }
 

@@ -40,7 +40,13 @@ struct Typ_Ausgabetext {
     QString gueltig_Zeit; // <= 15
     bool zeitliche_Unterschiede = false;
     QString freier_Infotext;
+    // Beyond the 19 fields: field 23 of a world-time line, its IANA time zone ("Europe/
+    // Berlin"); empty where the line keeps its fixed offset.
+    QString Zeitzone;
 };
+
+// The field of a world-time line that names its time zone.
+inline constexpr int Feld_Zeitzone = 23;
 
 // One entry of the unit list of the current area.
 struct TAusgabetextobject {
