@@ -8,10 +8,14 @@
 #include "database/ordering.h"
 #include "database/seed.h"
 #include "database/settings.h"
+#include "rates/historyfile.h"
+#include "rates/rates_import.h"
 
 #include <QApplication>
 #include <QComboBox>
 #include <QDir>
+#include <QFileInfo>
+#include <QRegularExpression>
 #include <QTemporaryDir>
 #include <benchmark/benchmark.h>
 #include <memory>
@@ -26,6 +30,7 @@ struct Umgebung {
     QTemporaryDir root;
     Meldungsrekorder rekorder;
     int grossesGebiet = 0;
+    int waehrungen = 0;
 
     Umgebung() {
         if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
@@ -66,6 +71,12 @@ struct Umgebung {
         grossesGebiet = static_cast<int>(table->size()) - 1;
         if (!Textdatei_schreiben(*table, Datenordner_Datei(Gebietstabelle_Name())))
             qFatal("cannot write the area table");
+        waehrungen = int(table->indexOf(QRegularExpression(QStringLiteral("^Währungen\t.*"))));
+        // Every euro rate since 1999, as "Wechselkurse aktualisieren..." takes it.
+        if (waehrungen < 0 || !Wechselkurse_importieren(
+                                  QStringLiteral(TALVERO_SOURCE_DIR "/tests/fixtures/rates/"
+                                                                    "eurofxref-hist-20260413.zip")))
+            qFatal("cannot import the rate history");
 
         // A complete store, so that no message waits at start-up.
         Einstellungen e;
@@ -146,5 +157,60 @@ void BM_Laden_1000(benchmark::State& state) {
     state.SetLabel(orders[state.range(0)].toStdString());
 }
 BENCHMARK(BM_Laden_1000)->Arg(0)->Arg(1)->Arg(2)->Unit(benchmark::kMillisecond);
+
+// Opening "Währungen" with the whole rate history in the data folder (from another area).
+void BM_Waehrungen_oeffnen_mit_Historie(benchmark::State& state) {
+    Umgebung& u = umgebung();
+    auto w = starten();
+    auto* box = w->findChild<QComboBox*>(QStringLiteral("ComboBox2"));
+    for (auto _ : state) {
+        state.PauseTiming();
+        box->setCurrentIndex(0);
+        w->Gebiet_wechseln();
+        box->setCurrentIndex(u.waehrungen);
+        state.ResumeTiming();
+        w->Gebiet_wechseln();
+    }
+    if (w->sitzung().Gebietsart() != Sondergebiet::Waehrungen || w->sitzung().Objekte().empty())
+        state.SkipWithError("the area did not load");
+    state.counters["Historie_Datei_Bytes"] =
+        double(QFileInfo(Datenordner_Datei(Kurshistorie_Dateiname())).size());
+}
+BENCHMARK(BM_Waehrungen_oeffnen_mit_Historie)->Unit(benchmark::kMillisecond);
+
+// Converting 100 euro into every currency at 15.9.2008, the history already read once.
+void BM_Waehrungen_am_Datum(benchmark::State& state) {
+    Umgebung& u = umgebung();
+    auto w = starten();
+    auto* box = w->findChild<QComboBox*>(QStringLiteral("ComboBox2"));
+    box->setCurrentIndex(u.waehrungen);
+    w->Gebiet_wechseln();
+    w->sitzung().Kursdatum_setzen(QDate(2008, 9, 15));
+    if (!w->sitzung().Rechnen(QStringLiteral("100"), 0).Berechnet)
+        state.SkipWithError("no results at the date");
+    for (auto _ : state)
+        benchmark::DoNotOptimize(w->sitzung().Rechnen(QStringLiteral("100"), 0).Berechnet);
+    state.SetLabel(w->sitzung().Stand().toStdString());
+}
+BENCHMARK(BM_Waehrungen_am_Datum)->Unit(benchmark::kMillisecond);
+
+// Reading the stored history from the data folder: decrypting, unpacking; and its size
+// in memory.
+void BM_Kurshistorie_laden(benchmark::State& state) {
+    umgebung();
+    std::size_t bytes = 0;
+    for (auto _ : state) {
+        const auto h = Gespeicherte_Kurshistorie();
+        if (!h || !h->has_value()) {
+            state.SkipWithError("no stored history");
+            break;
+        }
+        bytes = (*h)->Speicherbedarf();
+    }
+    state.counters["Historie_Speicher_Bytes"] = double(bytes);
+    state.counters["Historie_Datei_Bytes"] =
+        double(QFileInfo(Datenordner_Datei(Kurshistorie_Dateiname())).size());
+}
+BENCHMARK(BM_Kurshistorie_laden)->Unit(benchmark::kMillisecond);
 
 } // namespace

@@ -83,7 +83,8 @@ void Infopanel::setzen(const Paar& p, const QString& caption, const QString& wer
     p.wert->setText(wert);
 }
 
-void Infopanel::Werte_in_Info_Feld(const TAusgabetextobject* eintrag, Sondergebiet gebiet) {
+void Infopanel::Werte_in_Info_Feld(const TAusgabetextobject* eintrag, Sondergebiet gebiet,
+                                   const QString& regel) {
     if (!eintrag) {
         for (const Paar& p : {kurzzeichen_, sonstige_, uebersetzung_, einsatz_, entspricht_,
                               caWert_, quelle_, art_, herleitung_, land_, ort_, zeitraum_}) {
@@ -102,7 +103,13 @@ void Infopanel::Werte_in_Info_Feld(const TAusgabetextobject* eintrag, Sondergebi
         uebersetzung = QStringLiteral("Sommerzeit (+ 1 Stunde): ");
     else if (gebiet == Sondergebiet::Waehrungen)
         uebersetzung = QStringLiteral("Stand: ");
-    setzen(uebersetzung_, uebersetzung, t.Uebersetzung);
+    if (regel.isEmpty())
+        setzen(uebersetzung_, uebersetzung, t.Uebersetzung);
+    else
+        setzen(uebersetzung_,
+               gebiet == Sondergebiet::Weltzeit ? QStringLiteral("Zeitzone: ")
+                                                : QStringLiteral("Kurs: "),
+               regel);
     setzen(einsatz_, QStringLiteral("Einsatzgebiet:"), t.Einsatzgebiet);
     setzen(entspricht_,
            gebiet == Sondergebiet::Araeometerskalen ? QStringLiteral("Bezugstemperatur:")

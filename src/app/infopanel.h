@@ -18,8 +18,10 @@ public:
     explicit Infopanel(QWidget* parent);
 
     // Fills the panel from an entry of the area, or empties every label but the heading
-    // when there is none.
-    void Werte_in_Info_Feld(const TAusgabetextobject* eintrag, Sondergebiet gebiet);
+    // when there is none. A rule (the rate the results at a date used) takes the place of
+    // the rate's date.
+    void Werte_in_Info_Feld(const TAusgabetextobject* eintrag, Sondergebiet gebiet,
+                            const QString& regel = {});
 
 private:
     struct Paar {

@@ -19,6 +19,7 @@
 #include <QClipboard>
 #include <QCloseEvent>
 #include <QComboBox>
+#include <QDateEdit>
 #include <QGridLayout>
 #include <QHBoxLayout>
 #include <QKeyEvent>
@@ -39,6 +40,16 @@ namespace {
 // The window is designed 585 units wide; the width follows the screen, not the user.
 constexpr double Entwurfsbreite = 585;
 constexpr double Entwurfshoehe = 620;
+
+// The date field's lowest date, shown as "aktuell": the day before the first euro rates.
+QDate Kein_Kursdatum() {
+    return {1999, 1, 3};
+}
+
+// The same for world time: the day before the first the field offers.
+QDate Kein_Weltzeitdatum() {
+    return {1899, 12, 31};
+}
 
 QToolButton* Kleiner_Knopf(QWidget* parent, const char* name, const QString& hinweis, Symbol bild) {
     auto* b = Benennen(new QToolButton(parent), QString::fromLatin1(name), hinweis);
@@ -185,8 +196,23 @@ void TMyWindow::Oberflaeche_aufbauen() {
     bold.setBold(true);
     gewaehlte_einheit_->setFont(bold);
     flagge_ = Benennen(new QLabel(central), QStringLiteral("Image1"), QStringLiteral("Flagge"));
+    datumbeschriftung_ = Benennen(new QLabel(QStringLiteral("Kurse vom:"), central),
+                                  QStringLiteral("Label_Datum"), QStringLiteral("Kurse vom:"));
+    datumfeld_ = Benennen(new QDateEdit(central), QStringLiteral("DateEdit_Datum"),
+                          QStringLiteral("Kurse vom"));
+    // The lowest date stands for none: the current rates.
+    datumfeld_->setDisplayFormat(QStringLiteral("dd.MM.yyyy"));
+    datumfeld_->setMinimumDate(Kein_Kursdatum());
+    datumfeld_->setSpecialValueText(QStringLiteral("aktuell"));
+    datumfeld_->setCalendarPopup(true);
+    datumfeld_->setDate(Kein_Kursdatum());
+    datumbeschriftung_->setBuddy(datumfeld_);
+    datumbeschriftung_->hide();
+    datumfeld_->hide();
     unten->addWidget(wertbeschriftung_);
     unten->addWidget(wertfeld_);
+    unten->addWidget(datumbeschriftung_);
+    unten->addWidget(datumfeld_);
     unten->addWidget(rechentaste_);
     unten->addSpacing(10);
     unten->addWidget(gewaehlte_einheit_);
@@ -206,6 +232,7 @@ void TMyWindow::Befehle_verbinden() {
     connect(&sitzung_, &Sitzung::Geaendert, this, &TMyWindow::Sitzung_geaendert);
     connect(gebietsauswahl_, &QComboBox::activated, this, &TMyWindow::Gebiet_wechseln);
     connect(rechentaste_, &QPushButton::clicked, this, &TMyWindow::Umrechnen);
+    connect(datumfeld_, &QDateEdit::dateChanged, this, &TMyWindow::Datum_waehlen);
 
     // Menu entries and their tool buttons run the same handler.
     using Handler = void (TMyWindow::*)();
@@ -383,6 +410,7 @@ void TMyWindow::Auffrischen() {
         const QSignalBlocker blocker(gebietsauswahl_);
         gebietsauswahl_->setCurrentIndex(sitzung_.Gebietsindex());
         Ausblendknoepfe_setzen();
+        Datumsfeld_einrichten();
     }
     if (was & Aenderung::Verworfen)
         befehle_->ergebnis_kopieren->setEnabled(false);
@@ -419,7 +447,7 @@ void TMyWindow::Liste_zeigen(int zeile) {
 
 void TMyWindow::Werte_in_Info_Feld() {
     const TAusgabetextobject* e = Aktueller_Eintrag();
-    infopanel_->Werte_in_Info_Feld(e, sitzung_.Gebietsart());
+    infopanel_->Werte_in_Info_Feld(e, sitzung_.Gebietsart(), sitzung_.Regel(Aktuelle_Zeile()));
     if (e)
         Freigeben(befehle_->knopf_einheiteninfo, !e->Ausgabetext.freier_Infotext.isEmpty());
 }
@@ -436,8 +464,50 @@ void TMyWindow::Text_Flagge_unterhalb_Liste() {
 }
 
 void TMyWindow::Text_Flagge_oberhalb_Liste_erzeugen() {
-    ueberschrift_->Text_Flagge_oberhalb_Liste_erzeugen(
-        wertfeld_->text() + QStringLiteral("  ") + gewaehlte_einheit_->text(), flagge_->pixmap());
+    QString text = wertfeld_->text() + QStringLiteral("  ") + gewaehlte_einheit_->text();
+    if (!sitzung_.Stand().isEmpty())
+        text += QStringLiteral("  (") + sitzung_.Stand() + u')';
+    ueberschrift_->Text_Flagge_oberhalb_Liste_erzeugen(text, flagge_->pixmap());
+}
+
+void TMyWindow::Datumsfeld_einrichten() {
+    const bool kurse = sitzung_.Gebietsart() == Sondergebiet::Waehrungen;
+    const bool zeiten = sitzung_.Gebietsart() == Sondergebiet::Weltzeit;
+    datumbeschriftung_->setVisible(kurse || zeiten);
+    datumfeld_->setVisible(kurse || zeiten);
+    if (!kurse && !zeiten)
+        return;
+    const QSignalBlocker blocker(datumfeld_);
+    const QDate keines = kurse ? Kein_Kursdatum() : Kein_Weltzeitdatum();
+    datumbeschriftung_->setText(kurse ? QStringLiteral("Kurse vom:") : QStringLiteral("Am:"));
+    datumfeld_->setAccessibleName(kurse ? QStringLiteral("Kurse vom") : QStringLiteral("Am"));
+    datumfeld_->setSpecialValueText(kurse ? QStringLiteral("aktuell")
+                                          : QStringLiteral("ohne Datum"));
+    datumfeld_->setToolTip(kurse ? QStringLiteral("Datum der Wechselkurse; \"aktuell\" für die "
+                                                  "eingetragenen Kurse")
+                                 : QStringLiteral("Tag der Uhrzeit, mit Sommerzeit und den Regeln "
+                                                  "jenes Tages; \"ohne Datum\" für die festen "
+                                                  "Zeitverschiebungen"));
+    datumfeld_->setMinimumDate(keines);
+    const QDate d = kurse ? sitzung_.Kursdatum() : sitzung_.Weltzeitdatum();
+    datumfeld_->setDate(d.isValid() ? d : keines);
+}
+
+void TMyWindow::Datum_waehlen() {
+    const QDate d = datumfeld_->date();
+    if (sitzung_.Gebietsart() == Sondergebiet::Weltzeit)
+        sitzung_.Weltzeitdatum_setzen(d == Kein_Weltzeitdatum() ? QDate() : d);
+    else
+        sitzung_.Kursdatum_setzen(d == Kein_Kursdatum() ? QDate() : d);
+    // While a date is typed, a date that gives results replaces them and any other
+    // leaves them; the button shows why it gives none.
+    if (sitzung_.Rechnet_nach_Auswahl(wertfeld_->text())) {
+        {
+            const Aufschub aufschub(*this);
+            sitzung_.Rechnen(wertfeld_->text(), std::max(0, Aktuelle_Zeile()), std::nullopt, true);
+        }
+        Auffrischen();
+    }
 }
 
 void TMyWindow::Text_Ausblendungen() {

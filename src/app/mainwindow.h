@@ -13,6 +13,7 @@
 #include <vector>
 
 class QComboBox;
+class QDateEdit;
 class QDialog;
 class QLabel;
 class QLineEdit;
@@ -72,6 +73,12 @@ public:
     void Gebiet_wechseln();
     // Computes the results of the current area.
     void Umrechnen();
+    // The date field changed: the session takes the date (or none) for the next
+    // computation, which runs at once where automatic computing would run.
+    void Datum_waehlen();
+    // Shows the date field in "Währungen" and "Weltzeit" with the session's date of the
+    // area.
+    void Datumsfeld_einrichten();
 
     // Commands.
     void Nach_Alphabet_sortieren();
@@ -239,6 +246,9 @@ private:
     Ueberschrift* ueberschrift_ = nullptr;
     QLineEdit* wertfeld_ = nullptr;
     QPushButton* rechentaste_ = nullptr;
+    // "Währungen" and "Weltzeit" at a date; its lowest date stands for none.
+    QLabel* datumbeschriftung_ = nullptr;
+    QDateEdit* datumfeld_ = nullptr;
     QLabel* wertbeschriftung_ = nullptr;
     QLabel* gewaehlte_einheit_ = nullptr;
     QLabel* flagge_ = nullptr;

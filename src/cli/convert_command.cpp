@@ -1,7 +1,9 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "cli/commands.h"
 
+#include "common/areas.h"
 #include "convert/dispatch.h"
+#include "rates/historyfile.h"
 
 namespace talvero::cli {
 
@@ -9,12 +11,24 @@ int Befehl_convert(const QStringList& given, Ausgabe& io) {
     QStringList args = given;
     bool ok = true;
     const QString land = Option_nehmen(args, QStringLiteral("--country"), ok);
+    const std::optional<QString> datumstext = Wert_nehmen(args, QStringLiteral("--date"), ok);
     const bool wissenschaftlich = Schalter_nehmen(args, QStringLiteral("--scientific"));
     const bool leichter = Schalter_nehmen(args, QStringLiteral("--lighter"));
     const bool schwerer = Schalter_nehmen(args, QStringLiteral("--heavier"));
     if (!ok || args.size() != 3 || (leichter && schwerer))
         return Falscher_Aufruf;
     const QString& einheit = args.at(1);
+    QDate datum;
+    if (datumstext) {
+        datum = QDate::fromString(*datumstext, Qt::ISODate);
+        if (!datum.isValid() || datumstext->size() != 10) {
+            io.err << QStringLiteral("Das Datum \"%1\" kann nicht gelesen werden (erwartet: "
+                                     "JJJJ-MM-TT, zum Beispiel 2008-09-15).")
+                          .arg(*datumstext)
+                   << '\n';
+            return Fehler;
+        }
+    }
 
     const auto datei = Gebietsdatei_lesen(args.at(0));
     if (!datei) {
@@ -42,7 +56,28 @@ int Befehl_convert(const QStringList& given, Ausgabe& io) {
         return Fehler;
     }
 
+    std::optional<Kurshistorie> historie;
+    if (datum.isValid()) {
+        const Sondergebiet art = Sondergebiet_von(datei->Gebiet.Gebietname);
+        if (art != Sondergebiet::Waehrungen && art != Sondergebiet::Weltzeit) {
+            io.err << QStringLiteral("Ein Datum gilt nur in den Gebieten \"Währungen\" und "
+                                     "\"Weltzeit\".")
+                   << '\n';
+            return Fehler;
+        }
+        if (art == Sondergebiet::Waehrungen) {
+            auto gespeichert = Gespeicherte_Kurshistorie();
+            if (!gespeichert) {
+                io.err << gespeichert.error() << '\n';
+                return Fehler;
+            }
+            historie = std::move(*gespeichert);
+        }
+    }
+
     Umrechnungsauftrag auftrag;
+    auftrag.Datum = datum;
+    auftrag.Historie = historie ? &*historie : nullptr;
     auftrag.Gebietname = datei->Gebiet.Gebietname;
     auftrag.Eingabe = args.at(2);
     auftrag.Eintraege = &eintraege;
@@ -53,6 +88,9 @@ int Befehl_convert(const QStringList& given, Ausgabe& io) {
 
     for (const Meldung& m : ergebnis.Meldungen)
         io.err << m.text << '\n';
+    // Which day's rates the results rest on.
+    if (ergebnis.Berechnet && !ergebnis.Stand.isEmpty())
+        io.err << ergebnis.Stand << '\n';
     if (!ergebnis.Berechnet && ergebnis.Meldungen.empty()) {
         // The window does nothing for an empty date; here it is a wrong call, as for
         // "weekday". Anything else silent still gets its message.

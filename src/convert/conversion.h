@@ -3,6 +3,7 @@
 
 #include "common/message.h"
 #include "common/numbers.h"
+#include "convert/history.h"
 #include "database/records.h"
 
 #include <QString>
@@ -20,6 +21,10 @@ struct Umrechnungsauftrag {
     int Quellindex = 0;
     // The answer to the hydrometer question "lighter than water?", once given.
     std::optional<bool> Leichter_als_Wasser;
+    // "Währungen" and "Weltzeit" at this date; an invalid date means now.
+    QDate Datum;
+    // The imported rate history for "Währungen" at a date; null when none is imported.
+    const Kurshistorie* Historie = nullptr;
 };
 
 // What a conversion gives back. When Berechnet, Ergebnisse holds one pair per entry
@@ -35,6 +40,10 @@ struct Umrechnungsergebnis {
     // The text the value field shows afterwards, when the conversion changed it (a
     // corrected hydrometer value).
     std::optional<QString> Neue_Eingabe;
+    // At a date: what the results rest on, for the headline ("Kurse vom 10.04.2026"),
+    // and for every entry the rule its result used, for the information panel.
+    QString Stand;
+    std::vector<QString> Regeln;
 };
 
 // The entry error: the typed value is unreadable (or zero where that is refused).

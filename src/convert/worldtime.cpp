@@ -2,6 +2,8 @@
 #include "common/integers.h"
 #include "convert/routines.h"
 
+#include <QDateTime>
+#include <QTimeZone>
 #include <cmath>
 
 namespace talvero {
@@ -42,6 +44,79 @@ QString Uhrzeit_Text(qint64 n) {
     return text;
 }
 
+QString Versatztext(qint64 minuten) {
+    const qint64 betrag = minuten < 0 ? -minuten : minuten;
+    return QStringLiteral("UTC%1%2:%3")
+        .arg(QChar(minuten < 0 ? u'-' : u'+'))
+        .arg(zweistellig(betrag / 60), zweistellig(betrag % 60));
+}
+
+// A zone's offset at an instant: from the time-zone database when the line names a zone
+// the system knows, else the line's fixed offset; with the rule that gave it.
+struct Zonenversatz {
+    std::optional<qint64> minuten;
+    QString Regel;
+};
+
+Zonenversatz Versatz_am(const TAusgabetextobject& e, const QDateTime& utc) {
+    const QString& id = e.Ausgabetext.Zeitzone;
+    if (!id.isEmpty()) {
+        const QTimeZone zone(id.toLatin1());
+        if (zone.isValid()) {
+            const qint64 m = zone.offsetFromUtc(utc) / 60;
+            return {
+                m,
+                QStringLiteral("%1 am %2: %3%4")
+                    .arg(id, utc.toTimeZone(zone).date().toString(u"dd.MM.yyyy"_qs), Versatztext(m),
+                         zone.isDaylightTime(utc) ? QStringLiteral(", Sommerzeit") : QString())};
+        }
+    }
+    const std::optional<qint64> fest = Versatz(e);
+    return {fest, fest ? QStringLiteral("fester Versatz %1 (ohne Zeitzone, ohne Sommerzeit)")
+                             .arg(Versatztext(*fest))
+                       : QString()};
+}
+
+// The clock time t (minutes from midnight of `tag` in the source zone) in every zone,
+// with the offsets of that instant.
+Umrechnungsergebnis Weltzeit_am_Tag(const Umrechnungsauftrag& auftrag, qint64 t) {
+    const ObjektListe& eintraege = *auftrag.Eintraege;
+    const TAusgabetextobject& quelle = eintraege[auftrag.Quellindex];
+    const QDate tag = auftrag.Datum;
+    // The instant: the wall-clock time in the source zone, or the fixed offset.
+    const QDateTime mitternacht_utc(tag, QTime(0, 0), QTimeZone::utc());
+    std::optional<QDateTime> utc;
+    if (const QTimeZone zone(quelle.Ausgabetext.Zeitzone.toLatin1());
+        !quelle.Ausgabetext.Zeitzone.isEmpty() && zone.isValid()) {
+        qint64 tage = t / Tag;
+        if (t % Tag < 0)
+            --tage;
+        const qint64 rest = t - tage * Tag;
+        utc = QDateTime(tag.addDays(tage), QTime(int(rest / 60), int(rest % 60)), zone).toUTC();
+    } else if (const auto fest = Versatz(quelle)) {
+        utc = mitternacht_utc.addSecs((t - *fest) * 60);
+    }
+    if (!utc || !utc->isValid())
+        return Abbruch(
+            Wertfehler(QStringLiteral("Die Zeit der Ausgangszone am %1 ist nicht bestimmbar.")
+                           .arg(tag.toString(u"dd.MM.yyyy"_qs))));
+    std::vector<Ergebnispaar> paare;
+    std::vector<QString> regeln;
+    paare.reserve(eintraege.size());
+    regeln.reserve(eintraege.size());
+    // Minutes of the source day's midnight on the UTC clock.
+    const qint64 basis = mitternacht_utc.secsTo(*utc) / 60;
+    for (const TAusgabetextobject& e : eintraege) {
+        const Zonenversatz v = Versatz_am(e, *utc);
+        paare.push_back(Textpaar(v.minuten ? Uhrzeit_Text(basis + *v.minuten) : Keine_Angabe()));
+        regeln.push_back(v.Regel);
+    }
+    Umrechnungsergebnis ergebnis = Ergebnisse(std::move(paare));
+    ergebnis.Regeln = std::move(regeln);
+    ergebnis.Stand = QStringLiteral("Zeiten am %1").arg(tag.toString(u"dd.MM.yyyy"_qs));
+    return ergebnis;
+}
+
 } // namespace
 
 Umrechnungsergebnis Rechnen_Weltzeit(const Umrechnungsauftrag& auftrag) {
@@ -62,6 +137,8 @@ Umrechnungsergebnis Rechnen_Weltzeit(const Umrechnungsauftrag& auftrag) {
     if (t > Tag || t < -Tag)
         return Abbruch(fehler);
 
+    if (auftrag.Datum.isValid())
+        return Weltzeit_am_Tag(auftrag, t);
     const ObjektListe& eintraege = *auftrag.Eintraege;
     const std::optional<qint64> quelle = Versatz(eintraege[auftrag.Quellindex]);
     std::vector<Ergebnispaar> paare;

@@ -16,9 +16,9 @@ long double Faktor_lesen(const QString& text) {
 
 Typ_Ausgabetext Ausgabetext_aus_Zeile(const QString& line) {
     // The fields as views into the line: a file of a thousand units is read without a
-    // list and a string per field. Fields beyond the 22nd are ignored, missing ones
+    // list and a string per field. Fields beyond the 23rd are ignored, missing ones
     // are null.
-    std::array<QStringView, Feldanzahl_mit_Quelle> f{};
+    std::array<QStringView, Feld_Zeitzone> f{};
     const QStringView rest(line);
     qsizetype anfang = 0;
     for (std::size_t i = 0; i < f.size(); ++i) {
@@ -51,6 +51,8 @@ Typ_Ausgabetext Ausgabetext_aus_Zeile(const QString& line) {
     t.Quelle = f[19].toString();
     t.Art = f[20].toString();
     t.Herleitung = f[21].toString();
+    // Field 23 of a world-time line: its IANA time zone.
+    t.Zeitzone = f[22].trimmed().toString();
     return t;
 }
 

@@ -46,7 +46,13 @@ struct Typ_Ausgabetext {
     QString Quelle;     // field 20
     QString Art;        // field 21: exakt, abgeleitet, gemessen or historisch
     QString Herleitung; // field 22, e.g. "0,0254 · 12 · 3 · 1760"
+    // Beyond the 19 fields: field 23 of a world-time line, its IANA time zone ("Europe/
+    // Berlin"); empty where the line keeps its fixed offset.
+    QString Zeitzone;
 };
+
+// The field of a world-time line that names its time zone.
+inline constexpr int Feld_Zeitzone = 23;
 
 // One entry of the unit list of the current area.
 struct TAusgabetextobject {

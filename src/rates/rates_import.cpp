@@ -7,6 +7,7 @@
 #include "database/readfile.h"
 #include "database/records.h"
 #include "database/tokens.h"
+#include "rates/historyfile.h"
 
 #include <QDir>
 #include <QFile>
@@ -140,6 +141,9 @@ std::expected<Kursuebernahme, QString> Wechselkurse_importieren(const QString& k
     const auto kurse = Kursdatei_lesen(*inhalt);
     if (!kurse)
         return std::unexpected(kurse.error());
+    const auto tage = Kurshistorie_lesen(*inhalt);
+    if (!tage)
+        return std::unexpected(tage.error());
 
     // The one file "Währungen" names, read, changed and written under the lock.
     return Datenordner_aendern(
@@ -157,6 +161,19 @@ std::expected<Kursuebernahme, QString> Wechselkurse_importieren(const QString& k
             Kursuebernahme u = Kurse_uebernehmen(*zeilen, *kurse);
             if (auto r = aenderung.Datendatei_schreiben(gebiet->Dateiname, u.Zeilen); !r)
                 return std::unexpected(r.error());
+            // A damaged history is replaced by a full one, never joined with.
+            const auto bisher = Gespeicherte_Kurshistorie();
+            const bool mit_bisher = bisher && bisher->has_value();
+            if (tage->Tage.size() > 1 || mit_bisher) {
+                const Kurshistorie h = mit_bisher ? Historien_vereinen(**bisher, *tage) : *tage;
+                const auto bytes = Kurshistorie_verschluesseln(h);
+                if (!bytes)
+                    return std::unexpected(bytes.error());
+                aenderung.Schreiben(Kurshistorie_Dateiname(), *bytes);
+                u.Historientage = qsizetype(h.Tage.size());
+                u.Historie_von = h.Erster_Tag();
+                u.Historie_bis = h.Letzter_Tag();
+            }
             return u;
         },
         [](const QString& text) { return std::unexpected(text); });
@@ -168,6 +185,12 @@ QString Kursuebernahme_Meldung(const Kursuebernahme& u) {
                        .arg(u.Datum.toString(u"dd.MM.yyyy"_qs))
                        .arg(u.Uebernommen)
                        .arg(u.Abgeleitet);
+    if (u.Historientage > 0)
+        text += QStringLiteral("\n\nKurshistorie für Kurse an einem Datum: %1 Tage vom %2 bis "
+                               "zum %3.")
+                    .arg(u.Historientage)
+                    .arg(u.Historie_von.toString(u"dd.MM.yyyy"_qs),
+                         u.Historie_bis.toString(u"dd.MM.yyyy"_qs));
     if (!u.Ohne_Einheit.isEmpty())
         text += QStringLiteral("\n\nWährungen der Datei ohne Einheit in Talvero: ") +
                 u.Ohne_Einheit.join(u", "_qs) + u'.';

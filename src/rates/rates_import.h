@@ -15,6 +15,11 @@ struct Kursuebernahme {
     int Uebernommen = 0;      // currencies whose rate came from the file
     int Abgeleitet = 0;       // currencies fixed to the US dollar that followed its new rate
     QStringList Ohne_Einheit; // codes of the file that no currency line carries
+    // The rate history kept in the data folder after the import: its days and range
+    // (0 days when there is none).
+    qsizetype Historientage = 0;
+    QDate Historie_von;
+    QDate Historie_bis;
 };
 
 // Sets factor (field 9), date (field 11) and the rate texts (fields 13, 14 and the
@@ -29,6 +34,9 @@ Kursuebernahme Kurse_uebernehmen(const QStringList& zeilen, const Referenzkurse&
 // is read, then the currency file is read, changed and written back under the
 // data-folder lock in one go. A file that is no rates file, a missing area or a failed
 // read or write refuses the whole import with a German message and changes nothing.
+// A file of several days (the history) is also kept as the rate history of the data
+// folder for rates at a date, joined with the days kept before; a daily file adds its day
+// to a history already kept.
 // The caller has asked for the editing password.
 std::expected<Kursuebernahme, QString> Wechselkurse_importieren(const QString& kursdatei);
 

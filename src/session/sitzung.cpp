@@ -9,8 +9,10 @@
 #include "database/ordering.h"
 #include "database/seed.h"
 #include "editing/password.h"
+#include "rates/historyfile.h"
 
 #include <QFileInfo>
+#include <utility>
 
 namespace talvero {
 namespace {
@@ -87,9 +89,33 @@ std::vector<Meldung> Sitzung::Neu_laden() {
     return Laden();
 }
 
+QString Sitzung::Regel(int zeile) const {
+    if (!rechenmodus_ || zeile < 0 || std::cmp_greater_equal(zeile, objekte_.size()))
+        return {};
+    const auto r = regeln_.find(objekte_[std::size_t(zeile)].Position_in_Datei);
+    return r == regeln_.end() ? QString() : r->second;
+}
+
+std::expected<const Kurshistorie*, QString> Sitzung::Kurshistorie_holen() {
+    const QFileInfo datei(Datenordner_Datei(Kurshistorie_Dateiname()));
+    const QDateTime zeit = datei.exists() ? datei.lastModified() : QDateTime();
+    const qint64 groesse = datei.exists() ? datei.size() : -1;
+    if (!historie_ || zeit != historie_zeit_ || groesse != historie_groesse_) {
+        auto gelesen = Gespeicherte_Kurshistorie();
+        if (!gelesen)
+            return std::unexpected(gelesen.error());
+        historie_ = gelesen->value_or(Kurshistorie{});
+        historie_zeit_ = zeit;
+        historie_groesse_ = groesse;
+    }
+    return historie_->leer() ? nullptr : &*historie_;
+}
+
 std::vector<Meldung> Sitzung::Laden(Ladeart art, Aenderungen was, int zeile) {
     emit Liste_wird_geaendert();
     objekte_.clear();
+    kursstand_.clear();
+    regeln_.clear();
     zeile_ = zeile;
     saetze_in_datei_ = ausblendungen_wegen_land_ = ausblendungen_normal_ = 0;
     ladeart_ = art;
@@ -124,6 +150,15 @@ Umrechnungsergebnis Sitzung::Rechnen(const QString& Eingabe, int Quellzeile,
     auftrag.Eintraege = &objekte_;
     auftrag.Quellindex = std::max(0, Quellzeile);
     auftrag.Leichter_als_Wasser = Leichter_als_Wasser;
+    if (gebietsart_ == Sondergebiet::Waehrungen && kursdatum_.isValid()) {
+        auftrag.Datum = kursdatum_;
+        const auto h = Kurshistorie_holen();
+        if (!h)
+            return Abbruch({Meldungsart::Fehler, h.error(), Eingabefeld::Keines});
+        auftrag.Historie = *h;
+    }
+    if (gebietsart_ == Sondergebiet::Weltzeit)
+        auftrag.Datum = weltzeitdatum_;
     Umrechnungsergebnis ergebnis = umrechner_(auftrag);
     if (Automatisch && !ergebnis.Frage) {
         const bool ueberschreibt = ergebnis.Berechnet && ergebnis.Neue_Eingabe;
@@ -138,6 +173,10 @@ Umrechnungsergebnis Sitzung::Rechnen(const QString& Eingabe, int Quellzeile,
             objekte_[i].Rechenergebnis_wiss = ergebnis.Ergebnisse[i].wiss;
             objekte_[i].Rechenergebnis_Fliesskomma = ergebnis.Ergebnisse[i].fliess;
         }
+        kursstand_ = ergebnis.Stand;
+        regeln_.clear();
+        for (std::size_t i = 0; i < ergebnis.Regeln.size() && i < objekte_.size(); ++i)
+            regeln_[objekte_[i].Position_in_Datei] = ergebnis.Regeln[i];
         rechenmodus_ = true;
         zeile_ = auftrag.Quellindex;
         emit Geaendert(Aenderung::Liste | Aenderung::Auswahl | Aenderung::Ergebnisse);

@@ -13,10 +13,12 @@
 #include "search/filecache.h"
 #include "search/search.h"
 
+#include <QDateTime>
 #include <QFlags>
 #include <QObject>
 #include <expected>
 #include <functional>
+#include <map>
 #include <optional>
 #include <vector>
 
@@ -193,6 +195,18 @@ public:
     // The row of the loaded list that shows the hit; the first row if none does.
     int Zeile_von(const TSuchobjekt& treffer) const;
 
+    // "Währungen" and "Weltzeit" at a date: an invalid date means the current rates and
+    // the fixed offsets. Each kept for this run only, never stored; the next computation
+    // in its area uses it.
+    void Kursdatum_setzen(QDate datum) { kursdatum_ = datum; }
+    QDate Kursdatum() const { return kursdatum_; }
+    void Weltzeitdatum_setzen(QDate datum) { weltzeitdatum_ = datum; }
+    QDate Weltzeitdatum() const { return weltzeitdatum_; }
+    // What the shown results rest on at a date ("Kurse vom 10.04.2026"), and the rule
+    // each row used; empty without a date or results.
+    const QString& Stand() const { return kursstand_; }
+    QString Regel(int zeile) const;
+
     // A stand-in conversion engine (tests); the real one is the default.
     void Umrechner_setzen(Umrechner u) { umrechner_ = std::move(u); }
 
@@ -259,6 +273,16 @@ private:
     Laenderlisten laender_;
     Umrechner umrechner_;
     std::function<void()> passworterzeugung_;
+    // The rate history of the data folder, read at the first computation at a date and
+    // again when the file changed (an import).
+    std::expected<const Kurshistorie*, QString> Kurshistorie_holen();
+    QDate kursdatum_;
+    QDate weltzeitdatum_;
+    QString kursstand_;
+    std::map<qint32, QString> regeln_; // by line in the file, so that re-sorting keeps them
+    std::optional<Kurshistorie> historie_;
+    QDateTime historie_zeit_;
+    qint64 historie_groesse_ = -1;
 };
 
 } // namespace talvero

@@ -3,11 +3,14 @@
 #include "app_env.h"
 #include "currency_fixture.h"
 #include "editing/password.h"
+#include "rates/rates_import.h"
 
 #include <QAction>
 #include <QApplication>
 #include <QComboBox>
+#include <QDateEdit>
 #include <QDialog>
+#include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
 #include <QTemporaryDir>
@@ -165,5 +168,55 @@ INSTANTIATE_TEST_SUITE_P(
                               u"Die Datei ist keine Kursdatei der Europäischen Zentralbank"_qs},
                     Ablehnung{"ChoiceCancelled", u"Geheim"_qs, "", true, {}}),
     [](const auto& fall) { return std::string(fall.param.fall); });
+
+// With the history imported, the date field converts at that day: the headline names the
+// day of the rates (Friday's for a Saturday), the information panel the rule of the row;
+// the date stays for the run while other areas show no date field, and "aktuell" goes
+// back to the entered rates.
+TEST(RatesWindowTest, DateFieldConvertsAtThatDay) {
+    Fensterumgebung f;
+    auto w = Waehrungen_zeigen(f);
+    ASSERT_TRUE(Wechselkurse_importieren(Kursdatei("eurofxref-hist-20260413.zip")).has_value());
+    auto* datum = w->findChild<QDateEdit*>(u"DateEdit_Datum"_qs);
+    ASSERT_NE(datum, nullptr);
+    EXPECT_TRUE(datum->isVisibleTo(w.get()));
+    EXPECT_EQ(datum->text(), u"aktuell"_qs);
+    const auto dollar = std::ranges::find(Namen(*w), u"US-Dollar"_qs) - Namen(*w).begin();
+    const auto euro = std::ranges::find(Namen(*w), u"Euro"_qs) - Namen(*w).begin();
+    w->Zeile_waehlen(int(euro));
+    w->findChild<QLineEdit*>(u"Edit_Eingabe"_qs)->setText(u"100"_qs);
+
+    datum->setDate(QDate(2026, 4, 11));
+    w->findChild<QPushButton*>(u"Rechentaste"_qs)->click();
+    QCoreApplication::processEvents();
+    EXPECT_TRUE(f.Meldungstexte().isEmpty());
+    const auto& liste = w->sitzung().Objekte();
+    EXPECT_EQ(liste.at(std::size_t(dollar)).Rechenergebnis_Fliesskomma.text(), u"117,11000000"_qs);
+    const QString kopf = w->findChild<QLabel*>(u"Label_Ausgangseinheit"_qs)->text();
+    EXPECT_TRUE(kopf.contains(u"Kurse vom 10.04.2026 (am 11.04.2026 kein Fixing)"_qs))
+        << qPrintable(kopf);
+    w->Zeile_waehlen(int(dollar));
+    QCoreApplication::processEvents();
+    EXPECT_EQ(w->findChild<QLabel*>(u"Info_Uebersetzung2"_qs)->text(),
+              u"EZB-Referenzkurs vom 10.04.2026"_qs);
+
+    // Another area: no date field; back in "Währungen" the date is still set.
+    auto* gebiete = w->findChild<QComboBox*>(u"ComboBox2"_qs);
+    gebiete->setCurrentIndex(0);
+    w->Gebiet_wechseln();
+    EXPECT_FALSE(datum->isVisibleTo(w.get()));
+    gebiete->setCurrentIndex(1);
+    w->Gebiet_wechseln();
+    EXPECT_EQ(datum->date(), QDate(2026, 4, 11));
+
+    // Before the first rates the date field offers "aktuell": the entered rates again.
+    datum->setDate(datum->minimumDate());
+    EXPECT_FALSE(w->sitzung().Kursdatum().isValid());
+    w->findChild<QPushButton*>(u"Rechentaste"_qs)->click();
+    QCoreApplication::processEvents();
+    EXPECT_TRUE(w->sitzung().Stand().isEmpty());
+    EXPECT_FALSE(
+        w->findChild<QLabel*>(u"Label_Ausgangseinheit"_qs)->text().contains(u"Kurse vom"_qs));
+}
 
 } // namespace

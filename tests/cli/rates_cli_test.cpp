@@ -120,4 +120,68 @@ TEST(RatesCliTest, WrongCallsShowTheUsage) {
     }
 }
 
+// After importing the published history, "Währungen" converts at a date: the dollar
+// of 15.9.2008 (1 € = 1,4151 USD), Friday's rates on a Saturday, the lev at its legal
+// rate after 2025; dates outside the history and unreadable dates are messages.
+TEST(RatesCliTest, ConvertAtADateAfterImportingTheHistory) {
+    Testumgebung env;
+    Gesperrt_einrichten(env);
+    const QStringList am = {u"convert"_qs, u"Währungen"_qs, u"Euro"_qs, u"100"_qs, u"--date"_qs};
+    const Lauf vorher = cli(env, am + QStringList{u"2008-09-15"_qs});
+    EXPECT_EQ(vorher.code, 1);
+    EXPECT_TRUE(vorher.err.contains(u"keine Kurshistorie"_qs)) << qPrintable(vorher.err);
+
+    const Lauf import =
+        cli(env, {u"rates"_qs, u"import"_qs, Kursdatei("eurofxref-hist-20260413.zip"),
+                  u"--password"_qs, u"Geheim"_qs});
+    ASSERT_EQ(import.code, 0) << qPrintable(import.err);
+    EXPECT_TRUE(import.out.contains(
+        u"Kurshistorie für Kurse an einem Datum: 6983 Tage vom 04.01.1999 bis zum 13.04.2026."_qs))
+        << qPrintable(import.out);
+
+    struct Fall {
+        const char16_t* datum;
+        const char16_t* einheit;
+        const char16_t* wert;
+        const char16_t* stand;
+    };
+    for (const Fall& f :
+         {Fall{u"2008-09-15", u"US-Dollar", u"141,51000000", u"Kurse vom 15.09.2008"},
+          Fall{u"2026-04-11", u"US-Dollar", u"117,11000000",
+               u"Kurse vom 10.04.2026 (am 11.04.2026 kein Fixing)"},
+          Fall{u"2026-03-02", u"Lew", u"195,58300000", u"Kurse vom 02.03.2026"},
+          Fall{u"2025-06-02", u"Lew", u"195,58000000", u"Kurse vom 02.06.2025"}}) {
+        const Lauf r = cli(env, am + QStringList{QString::fromUtf16(f.datum)});
+        ASSERT_EQ(r.code, 0) << qPrintable(r.err);
+        EXPECT_EQ(r.err, QString::fromUtf16(f.stand) + u'\n');
+        const QString zeile = u"%1\tInternationale Einheit\t%2\n"_qs.arg(
+            QString::fromUtf16(f.einheit), QString::fromUtf16(f.wert));
+        EXPECT_TRUE(r.out.contains(zeile)) << qPrintable(r.out);
+    }
+
+    struct Ablehnung_Datum {
+        const char16_t* datum;
+        const char16_t* meldung;
+    };
+    for (const Ablehnung_Datum& f :
+         {Ablehnung_Datum{u"1999-01-01", u"Für den 01.01.1999 gibt es keine Kurse: Die "
+                                         u"eingelesenen Kurse beginnen am 04.01.1999.\n"},
+          Ablehnung_Datum{u"2026-04-14", u"Für den 14.04.2026 gibt es keine Kurse: Die "
+                                         u"eingelesenen Kurse reichen bis zum 13.04.2026.\n"},
+          Ablehnung_Datum{u"15.09.2008", u"Das Datum \"15.09.2008\" kann nicht gelesen werden "
+                                         u"(erwartet: JJJJ-MM-TT, zum Beispiel 2008-09-15).\n"},
+          Ablehnung_Datum{u"2008-02-30", u"Das Datum \"2008-02-30\" kann nicht gelesen werden "
+                                         u"(erwartet: JJJJ-MM-TT, zum Beispiel 2008-09-15).\n"}}) {
+        const Lauf r = cli(env, am + QStringList{QString::fromUtf16(f.datum)});
+        EXPECT_EQ(r.code, 1) << qPrintable(QString::fromUtf16(f.datum));
+        EXPECT_EQ(r.err, QString::fromUtf16(f.meldung));
+        EXPECT_TRUE(r.out.isEmpty()) << qPrintable(r.out);
+    }
+    const Lauf laenge = cli(
+        env, {u"convert"_qs, u"Länge"_qs, u"Meter"_qs, u"1"_qs, u"--date"_qs, u"2008-09-15"_qs});
+    EXPECT_EQ(laenge.code, 1);
+    EXPECT_EQ(laenge.err,
+              u"Ein Datum gilt nur in den Gebieten \"Währungen\" und \"Weltzeit\".\n"_qs);
+}
+
 } // namespace

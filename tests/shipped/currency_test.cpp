@@ -67,4 +67,22 @@ TEST(ShippedCurrencies, FixedRatesAreTheLegalOnes) {
     EXPECT_EQ(waehrungen.at(u"XPF"_qs).Mult, 0.00838L);
 }
 
+// The market rates are the euro reference rates of 13 April 2026 (1 € = 1,1684 USD,
+// 186,75 JPY, 0,87058 GBP, 0,9242 CHF), dated so; a currency fixed to the dollar follows
+// the dollar of that day (3,75 SAR per USD).
+TEST(ShippedCurrencies, MarketRatesOfThirteenthApril2026) {
+    const std::map<QString, long double> kurse = {
+        {u"USD"_qs, 1.1684L}, {u"JPY"_qs, 186.75L}, {u"GBP"_qs, 0.87058L}, {u"CHF"_qs, 0.9242L}};
+    const auto waehrungen = Waehrungen();
+    for (const auto& [iso, kurs] : kurse) {
+        const Typ_Ausgabetext& t = waehrungen.at(iso);
+        EXPECT_NEAR(static_cast<double>(t.Mult * kurs), 1.0, 1e-14) << qPrintable(iso);
+        EXPECT_EQ(t.Uebersetzung, u"13.04.2026 (EZB-Referenzkurs)"_qs) << qPrintable(iso);
+    }
+    const Typ_Ausgabetext& rial = waehrungen.at(u"SAR"_qs);
+    EXPECT_NEAR(static_cast<double>(rial.Mult * 3.75L * 1.1684L), 1.0, 1e-12);
+    EXPECT_EQ(rial.Uebersetzung, u"13.04.2026 (abgeleitet)"_qs);
+    EXPECT_EQ(waehrungen.at(u"BGN"_qs).Uebersetzung, u"fest seit 01.01.2026"_qs);
+}
+
 } // namespace
