@@ -1,7 +1,8 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // The unit search over a data folder of two areas whose files hold the fuzzed lines:
 // the hits are exactly the lines whose name, other name or symbol matches the term in
-// lower case, in area and file order, each carrying its own line's fields; a file that
+// lower case (a part of a name also with ß as "ss" and ä, ö, ü as "ae", "oe", "ue"), in
+// area and file order, each carrying its own line's fields; a file that
 // cannot be read ends the search with the hits before it; the file cache never hands
 // out lines older than the file. Lower-casing keeps the length, is idempotent and works
 // one character at a time.
@@ -19,6 +20,7 @@
 #include <cstddef>
 #include <cstdint>
 #include <memory>
+#include <utility>
 #include <vector>
 
 using namespace talvero;
@@ -54,9 +56,21 @@ QString Ohne_Leerzeichen(QString text) {
     return text;
 }
 
+// Lower case with the German letters spelled out, written as replacements of whole texts.
+QString Umschrieben(const QString& text) {
+    QString s = Kleinbuchstaben(text);
+    for (const auto& [von, nach] :
+         {std::pair{u"a\u0308"_qs, u"ae"_qs}, std::pair{u"o\u0308"_qs, u"oe"_qs},
+          std::pair{u"u\u0308"_qs, u"ue"_qs}, std::pair{u"ß"_qs, u"ss"_qs},
+          std::pair{u"ä"_qs, u"ae"_qs}, std::pair{u"ö"_qs, u"oe"_qs}, std::pair{u"ü"_qs, u"ue"_qs}})
+        s.replace(von, nach);
+    return s;
+}
+
 bool Passt(const QString& feld, const QString& t, Namensvergleich v) {
-    const QString klein = Kleinbuchstaben(feld);
-    return v == Namensvergleich::Exakt ? klein == t : klein.contains(t);
+    if (v == Namensvergleich::Exakt)
+        return Kleinbuchstaben(feld) == t;
+    return Umschrieben(feld).contains(Umschrieben(t));
 }
 
 // The hit a line must give, or none.
@@ -92,6 +106,10 @@ void Kleinbuchstaben_pruefen(const QString& text) {
     const QString klein = Kleinbuchstaben(text);
     EIGENSCHAFT(klein.size() == text.size());
     EIGENSCHAFT(Kleinbuchstaben(klein) == klein);
+    // The search form spells out what the lower case keeps, and is idempotent.
+    const QString form = Suchform(text);
+    EIGENSCHAFT(form == Umschrieben(text));
+    EIGENSCHAFT(Suchform(form) == form);
     const qsizetype mitte = text.size() / 2;
     EIGENSCHAFT(Kleinbuchstaben(QStringView(text).first(mitte)) +
                     Kleinbuchstaben(QStringView(text).sliced(mitte)) ==
@@ -165,8 +183,8 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
         if (auftrag.Feld == Suchfeld::Name && auftrag.Vergleich == Namensvergleich::Exakt)
             EIGENSCHAFT(Kleinbuchstaben(h.Einheit) == t || Kleinbuchstaben(h.Einheit_auch) == t);
         else if (auftrag.Feld == Suchfeld::Name)
-            EIGENSCHAFT(Kleinbuchstaben(h.Einheit).contains(t) ||
-                        Kleinbuchstaben(h.Einheit_auch).contains(t));
+            EIGENSCHAFT(Umschrieben(h.Einheit).contains(Umschrieben(t)) ||
+                        Umschrieben(h.Einheit_auch).contains(Umschrieben(t)));
     }
     const Suchergebnis wieder = Einheiten_suchen(Gebiete, auftrag, dateien);
     EIGENSCHAFT(wieder.Treffer == ergebnis.Treffer);

@@ -98,14 +98,24 @@ void TMyWindow::Einheiten_Loeschen() {
     }
     if (v.Abgelehnt == Pruefschritt::Gebietsart) {
         meldungsdienst().zeigen(*v.Meldung);
-    } else if (meldungsdienst().fragen(Loeschfrage(sitzung_.Gebietname()), false) == Antwort::Ja) {
+    } else {
         std::vector<int> zeilen;
         for (const QModelIndex& i : einheitenliste_->selectionModel()->selectedIndexes())
             zeilen.push_back(i.row());
         std::ranges::sort(zeilen);
-        Ausfuehren([&] { return sitzung_.Einheiten_loeschen(zeilen).Meldungen; });
-        Nach_Gebietswechsel(true);
-        return;
+        std::vector<TAusgabetextobject> gewaehlt;
+        for (const int z : zeilen)
+            if (z >= 0 && z < static_cast<int>(sitzung_.Objekte().size()))
+                gewaehlt.push_back(sitzung_.Objekte()[static_cast<std::size_t>(z)]);
+        // The area step above made sure there is an area. Deleting cannot be undone:
+        // "Nein" is the answer that Return gives.
+        const QString frage =
+            Loeschfrage(*sitzung_.Aktuelles_Gebiet(), gewaehlt, sitzung_.Saetze_in_Datei());
+        if (meldungsdienst().fragen(frage, false, Antwort::Nein) == Antwort::Ja) {
+            Ausfuehren([&] { return sitzung_.Einheiten_loeschen(zeilen).Meldungen; });
+            Nach_Gebietswechsel(true);
+            return;
+        }
     }
     // Whatever was decided, the area is loaded anew as by a selection in the area box.
     Ausfuehren([this] { return sitzung_.Gebiet_waehlen(sitzung_.Gebietsindex()); });

@@ -56,7 +56,8 @@ void TFaktor_aendern::Vorbereiten(Sitzung& sitzung, int zeile) {
     land_->setText(e ? e->Ausgabetext.Land_Name : QString());
     einheit_->setText(e ? e->Ausgabetext.Einheit : QString());
     grundeinheit_->setText(gebiet ? gebiet->Grundeinheit : QString());
-    faktor_->setText(e ? Faktor_Anzeigeform(e->Ausgabetext.Mult) : QString());
+    faktor_->setText(e ? Faktor_Eingabeform(e->Ausgabetext.Mult_Text, e->Ausgabetext.Mult)
+                       : QString());
     faktor_->setFocus();
 }
 

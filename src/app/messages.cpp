@@ -2,14 +2,35 @@
 #include "app/messages.h"
 
 #include <QApplication>
+#include <QFontMetrics>
+#include <QGridLayout>
 #include <QMessageBox>
+#include <QSpacerItem>
+#include <QStyle>
+#include <algorithm>
 
 namespace talvero {
 namespace {
 
 Meldungsdienst* installiert = nullptr;
 
+// A message box takes its width from its text; a short text would cut the caption.
+void Titel_ganz_zeigen(QMessageBox& box) {
+    if (auto* raster = qobject_cast<QGridLayout*>(box.layout()))
+        raster->addItem(new QSpacerItem(Titelbreite(box.windowTitle()), 0, QSizePolicy::Minimum,
+                                        QSizePolicy::Minimum),
+                        raster->rowCount(), 0, 1, raster->columnCount());
+}
+
 } // namespace
+
+int Titelbreite(const QString& titel) {
+    QFont schrift = QApplication::font();
+    schrift.setBold(true);
+    const int zeile = QApplication::style()->pixelMetric(QStyle::PM_TitleBarHeight);
+    // The icon and three buttons, each about as wide as the bar is high, and margins.
+    return QFontMetrics(schrift).horizontalAdvance(titel) + 4 * std::max(zeile, 24) + 32;
+}
 
 Meldungsdienst& meldungsdienst() {
     static Meldungsfenster fenster;
@@ -43,16 +64,21 @@ void Meldungsfenster::zeigen(const Meldung& meldung) {
     QString text = meldung.text;
     text.replace(QStringLiteral("\r\n"), QStringLiteral("\n"));
     QMessageBox box(icon, titel, text, QMessageBox::Ok, QApplication::activeWindow());
+    Titel_ganz_zeigen(box);
     box.exec();
 }
 
-Antwort Meldungsfenster::fragen(const QString& text, bool mitAbbrechen) {
+Antwort Meldungsfenster::fragen(const QString& text, bool mitAbbrechen, Antwort vorgabe) {
     QMessageBox::StandardButtons knoepfe = QMessageBox::Yes | QMessageBox::No;
     if (mitAbbrechen)
         knoepfe |= QMessageBox::Cancel;
     QMessageBox box(QMessageBox::Question, QStringLiteral("Bestätigen"), text, knoepfe,
                     QApplication::activeWindow());
     box.setEscapeButton(mitAbbrechen ? QMessageBox::Cancel : QMessageBox::No);
+    Titel_ganz_zeigen(box);
+    box.setDefaultButton(vorgabe == Antwort::Nein                        ? QMessageBox::No
+                         : vorgabe == Antwort::Abbrechen && mitAbbrechen ? QMessageBox::Cancel
+                                                                         : QMessageBox::Yes);
     switch (box.exec()) {
     case QMessageBox::Yes:
         return Antwort::Ja;
@@ -63,8 +89,8 @@ Antwort Meldungsfenster::fragen(const QString& text, bool mitAbbrechen) {
     }
 }
 
-Antwort Meldungsrekorder::fragen(const QString& text, bool mitAbbrechen) {
-    gefragt.push_back({text, mitAbbrechen});
+Antwort Meldungsrekorder::fragen(const QString& text, bool mitAbbrechen, Antwort vorgabe) {
+    gefragt.push_back({text, mitAbbrechen, vorgabe});
     if (antworten.empty())
         return Antwort::Ja;
     const Antwort a = antworten.front();

@@ -19,8 +19,10 @@ public:
     virtual ~Meldungsdienst() = default;
     // Information ("Informationen"), error ("Fehler") or plain box (application title).
     virtual void zeigen(const Meldung& meldung) = 0;
-    // A confirmation ("Bestätigen") with Ja and Nein, and Abbrechen if asked for.
-    virtual Antwort fragen(const QString& text, bool mitAbbrechen) = 0;
+    // A confirmation ("Bestätigen") with Ja and Nein, and Abbrechen if asked for;
+    // `vorgabe` is the default button, the answer that Return gives.
+    virtual Antwort fragen(const QString& text, bool mitAbbrechen,
+                           Antwort vorgabe = Antwort::Ja) = 0;
 };
 
 // The service in use: the message boxes unless another one is installed.
@@ -40,11 +42,15 @@ public:
     Meldungsdienst_Einsatz& operator=(const Meldungsdienst_Einsatz&) = delete;
 };
 
-// Shows modal message boxes over the active window.
+// The width a window needs so that the title bar shows its caption whole: the text in
+// a bold title font, the window icon and the title bar's buttons.
+int Titelbreite(const QString& titel);
+
+// Shows modal message boxes over the active window, each at least as wide as its caption.
 class Meldungsfenster : public Meldungsdienst {
 public:
     void zeigen(const Meldung& meldung) override;
-    Antwort fragen(const QString& text, bool mitAbbrechen) override;
+    Antwort fragen(const QString& text, bool mitAbbrechen, Antwort vorgabe = Antwort::Ja) override;
 };
 
 // Records what would be shown and answers questions from a queue (Ja when empty).
@@ -53,10 +59,11 @@ public:
     struct Frage {
         QString text;
         bool mitAbbrechen;
+        Antwort vorgabe = Antwort::Ja;
     };
 
     void zeigen(const Meldung& meldung) override { gezeigt.push_back(meldung); }
-    Antwort fragen(const QString& text, bool mitAbbrechen) override;
+    Antwort fragen(const QString& text, bool mitAbbrechen, Antwort vorgabe = Antwort::Ja) override;
 
     std::vector<Meldung> gezeigt;
     std::vector<Frage> gefragt;

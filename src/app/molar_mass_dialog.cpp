@@ -34,6 +34,10 @@ TMolmasseDlg::TMolmasseDlg(QWidget* parent)
     ergebnis_->setTextInteractionFlags(Qt::TextSelectableByMouse);
     ergebnis_->setStyleSheet(QStringLiteral("color: blue; font-weight: bold;"));
     form->addRow(QStringLiteral("Molmasse in g/mol:"), ergebnis_);
+    // How a formula typed in small letters was read ("Gelesen als: Na2SO4").
+    gelesen_als_ = Benennen(new QLabel(this), QStringLiteral("Label_gelesen_als"),
+                            QStringLiteral("Gelesen als"));
+    form->addRow(gelesen_als_);
     layout_->addLayout(form);
 
     auto* beispiele =
@@ -47,11 +51,13 @@ TMolmasseDlg::TMolmasseDlg(QWidget* parent)
 
     connect(berechnen, &QPushButton::clicked, this, &TMolmasseDlg::Molmasse_berechnen);
     connect(formelfeld_, &QLineEdit::textChanged, ergebnis_, &QLabel::clear);
+    connect(formelfeld_, &QLineEdit::textChanged, gelesen_als_, &QLabel::clear);
 }
 
 void TMolmasseDlg::showEvent(QShowEvent* event) {
     Nachschlagedialog::showEvent(event);
     ergebnis_->clear();
+    gelesen_als_->clear();
     // Without elements every symbol is unknown; the reason is shown once here.
     elemente_ = Gelesen(Elemente_laden());
     formelfeld_->setFocus();
@@ -78,6 +84,9 @@ void TMolmasseDlg::Molmasse_berechnen() {
         }
         if (!r->Text.isEmpty())
             ergebnis_->setText(r->Text);
+        gelesen_als_->setText(r->Gelesen_als.isEmpty()
+                                  ? QString()
+                                  : QStringLiteral("Gelesen als: ") + r->Gelesen_als);
     } catch (const std::exception&) {
         // Running out of memory on an absurd formula is the only way here.
         meldungsdienst().zeigen(Meldung{

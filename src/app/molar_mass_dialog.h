@@ -30,6 +30,7 @@ private:
     Elementliste elemente_;
     QLineEdit* formelfeld_ = nullptr;
     QLabel* ergebnis_ = nullptr;
+    QLabel* gelesen_als_ = nullptr;
 };
 
 } // namespace talvero

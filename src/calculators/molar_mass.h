@@ -38,6 +38,21 @@ std::expected<Elementliste, QString> Elemente_laden();
 // multiplied by the number after it, and the water group by the number before it.
 QString Formel_als_Term(const QString& Formel, const Elementliste& Elemente);
 
+// How a formula's letters are read as element symbols. A run of letters that reads as
+// written (a capital, perhaps followed by a small letter, for each symbol) stays as it
+// is, so "CO" is carbon and oxygen and "Co" cobalt. Any other run is read without
+// regard to letter case when exactly one reading makes it symbols: "na2so4" is Na2SO4.
+// When several readings do ("co": Co or CO), Lesarten holds the whole formula in the
+// first two of them and the user must write the capitals.
+struct Formellesung {
+    QString Formel;       // the formula as read
+    QStringList Lesarten; // two readings when the formula has more than one
+};
+Formellesung Formel_lesen(const QString& Formel, const Elementliste& Elemente);
+
+// The message when a formula can be read in more than one way.
+QString Mehrdeutige_Formel_Text(const QString& Formel, const QStringList& Lesarten);
+
 // What the calculator shows for a formula.
 struct Molmassenergebnis {
     Termwert Wert;
@@ -47,6 +62,9 @@ struct Molmassenergebnis {
     // At most one message, with the focus on the formula: the first unknown element
     // symbol, or else the formula that cannot be read.
     std::vector<Rechnermeldung> Meldungen;
+    // The formula as it was read, when that differs from what was typed ("Na2SO4" for
+    // "na2so4"); empty otherwise.
+    QString Gelesen_als;
 };
 
 // The molar mass of a formula; nullopt for an empty formula, which does nothing.

@@ -61,6 +61,8 @@ int Befehl_molar_mass(const QStringList& args, Ausgabe& io) {
     // with an unknown symbol gives no number at all.
     if (!r->Meldungen.empty())
         return melden(r->Meldungen.front().Text, io);
+    if (!r->Gelesen_als.isEmpty())
+        io.err << QStringLiteral("Gelesen als: ") << r->Gelesen_als << '\n';
     io.out << r->Text << '\n';
     return Erfolg;
 }

@@ -37,7 +37,8 @@ Typ_Ausgabetext Ausgabetext_aus_Zeile(const QString& line) {
     t.Bitmap_Nummer = 1;
     t.Kurzzeichen = ansiKuerzen(f[6], 20);
     t.Einheit = ansiKuerzen(f[7], 34);
-    t.Mult = Faktor_lesen(f[8].toString());
+    t.Mult_Text = f[8].toString();
+    t.Mult = Faktor_lesen(t.Mult_Text);
     t.Einheit_auch = ansiKuerzen(f[9], 33);
     t.Uebersetzung = ansiKuerzen(f[10], 32);
     t.Einsatzgebiet = ansiKuerzen(f[11], 27);

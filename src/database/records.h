@@ -33,6 +33,7 @@ struct Typ_Ausgabetext {
     QString Kurzzeichen;   // <= 20
     QString Einheit;       // <= 34
     long double Mult = 0;  // 0 marks "no factor"
+    QString Mult_Text;     // field 9 as the file holds it
     QString Einheit_auch;  // <= 33
     QString Uebersetzung;  // <= 32
     QString Einsatzgebiet; // <= 27

@@ -5,6 +5,8 @@
 #include "editing/factor.h"
 #include "editing/units.h"
 
+#include <algorithm>
+
 namespace talvero {
 
 std::optional<Meldung> Loeschen_abgelehnt(Sondergebiet g) {
@@ -16,9 +18,39 @@ std::optional<Meldung> Loeschen_abgelehnt(Sondergebiet g) {
                    Eingabefeld::Keines};
 }
 
-QString Loeschfrage(const QString& Gebietname) {
-    return QStringLiteral("Sollen die gewählten Einheiten des Gebietes ") + u'"' + Gebietname +
-           u'"' + QStringLiteral(" wirklich aus der Datendatei gelöscht werden?");
+QString Loeschfrage(const Typ_GruppenInfo& gebiet, const std::vector<TAusgabetextobject>& gewaehlt,
+                    int Saetze_in_Datei) {
+    constexpr std::size_t Genannt_hoechstens = 10;
+    QString frage = QStringLiteral("Sollen die gewählten Einheiten des Gebietes ") + u'"' +
+                    gebiet.Gebietname + u'"' +
+                    QStringLiteral(" wirklich aus der Datendatei gelöscht werden?");
+    if (!gewaehlt.empty())
+        frage += u'\n';
+    for (std::size_t i = 0; i < gewaehlt.size() && i < Genannt_hoechstens; ++i) {
+        const Typ_Ausgabetext& e = gewaehlt[i].Ausgabetext;
+        frage += u'\n' + e.Einheit;
+        if (!e.Land_Name.isEmpty())
+            frage += QStringLiteral(" (") + e.Land_Name + u')';
+    }
+    if (gewaehlt.size() > Genannt_hoechstens)
+        frage += QStringLiteral("\nund %1 weitere").arg(gewaehlt.size() - Genannt_hoechstens);
+
+    const bool grundeinheit = !gebiet.Grundeinheit.isEmpty() &&
+                              std::ranges::any_of(gewaehlt, [&](const TAusgabetextobject& e) {
+                                  return e.Ausgabetext.Einheit == gebiet.Grundeinheit;
+                              });
+    if (Saetze_in_Datei > 0 && static_cast<int>(gewaehlt.size()) >= Saetze_in_Datei) {
+        frage += QStringLiteral("\n\nDamit werden alle Einheiten des Gebietes gelöscht. Das "
+                                "Gebiet bleibt in der Auswahl, hat aber keine Einheiten mehr, bis "
+                                "eigene Einheiten eingefügt werden.");
+    } else if (grundeinheit) {
+        frage += QStringLiteral("\n\nDarunter ist die Grundeinheit \"") + gebiet.Grundeinheit +
+                 QStringLiteral("\", auf die sich alle Umrechnungsfaktoren des Gebietes "
+                                "beziehen. Die übrigen Einheiten werden weiter ineinander "
+                                "umgerechnet, die Grundeinheit selbst steht danach aber nicht mehr "
+                                "in der Liste.");
+    }
+    return frage;
 }
 
 Meldung Geloescht_Meldung() {

@@ -1,6 +1,8 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "editing/numberforms.h"
 
+#include "editing/checks.h"
+
 #include <charconv>
 #include <cmath>
 #include <cstdlib>
@@ -32,6 +34,16 @@ QString Weltzeit_Stunden_Text(double stunden) {
 
 QString Faktor_Anzeigeform(long double faktor) {
     return Wissenschaftlich_Text(faktor, 8).replace(u'.', u',');
+}
+
+QString Faktor_Eingabeform(const QString& gespeichert, long double faktor) {
+    // Longer than any factor typed into the dialog: the stored text is not offered.
+    constexpr qsizetype Hoechstens = 40;
+    QString text = gespeichert.trimmed();
+    text.replace(u'.', u',');
+    if (!text.isEmpty() && text.size() <= Hoechstens && Faktor_pruefen(text))
+        return text;
+    return Faktor_Anzeigeform(faktor);
 }
 
 QString Weltzeit_Minuten_Text(long double stunden) {

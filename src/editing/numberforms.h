@@ -17,6 +17,11 @@ QString Weltzeit_Stunden_Text(double stunden);
 // decimal comma (" 3,04800000E-0001").
 QString Faktor_Anzeigeform(long double faktor);
 
+// A factor as the factor dialog offers it for editing: the text the data file holds,
+// with a decimal comma ("0,5" as typed, not " 5,00000000E-0001"); the 17-character form
+// of the factor when the text does not read as one.
+QString Faktor_Eingabeform(const QString& gespeichert, long double faktor);
+
 // The hours of a world-time unit as whole minutes for the dialog (5.5 gives "330").
 QString Weltzeit_Minuten_Text(long double stunden);
 

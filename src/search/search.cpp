@@ -54,11 +54,11 @@ bool Abkuerzung_passt(const Felder& f, const QString& t) {
     return false;
 }
 
+// The term t is in lower case for an exact search and in search form for a part.
 bool Passt(QStringView feld, const QString& t, Namensvergleich v) {
     if (feld.isEmpty())
         return false;
-    const QString klein = Kleinbuchstaben(feld);
-    return v == Namensvergleich::Exakt ? klein == t : klein.contains(t);
+    return v == Namensvergleich::Exakt ? Kleinbuchstaben(feld) == t : Suchform(feld).contains(t);
 }
 
 // The parts of a result entry, joined by " - ".
@@ -84,6 +84,37 @@ QString Kleinbuchstaben(QStringView text) {
     return out;
 }
 
+QString Suchform(QStringView text) {
+    QString out;
+    out.reserve(text.size() + 4);
+    for (const QChar c : text) {
+        const QChar k = c.isSurrogate() ? c : c.toLower();
+        switch (k.unicode()) {
+        case 0x00DF: // ß, and ẞ in lower case
+            out += u"ss";
+            break;
+        case 0x00E4:
+            out += u"ae";
+            break;
+        case 0x00F6:
+            out += u"oe";
+            break;
+        case 0x00FC:
+            out += u"ue";
+            break;
+        case 0x0308: // a combining diaeresis after a, o or u
+            if (!out.isEmpty() && (out.back() == u'a' || out.back() == u'o' || out.back() == u'u'))
+                out += u'e';
+            else
+                out += k;
+            break;
+        default:
+            out += k;
+        }
+    }
+    return out;
+}
+
 Meldung Suchfehler(const QString& Gebietname, const QString& Grund) {
     return {Meldungsart::Fehler,
             QStringLiteral("Eine Datendatei konnte nicht gefunden werden. Bitte prüfen Sie, ob "
@@ -97,7 +128,10 @@ Suchergebnis Einheiten_suchen(const std::vector<Typ_GruppenInfo>& gebiete,
     Suchergebnis ergebnis;
     if (auftrag.Suchbegriff.isEmpty())
         return ergebnis;
-    const QString t = Kleinbuchstaben(auftrag.Suchbegriff);
+    const QString t =
+        auftrag.Feld == Suchfeld::Name && auftrag.Vergleich == Namensvergleich::Bestandteil
+            ? Suchform(auftrag.Suchbegriff)
+            : Kleinbuchstaben(auftrag.Suchbegriff);
     for (std::size_t n = 0; n < gebiete.size(); ++n) {
         const auto zeilen = dateien.Lesen(gebiete[n].Dateiname);
         if (!zeilen) {

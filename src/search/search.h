@@ -46,16 +46,21 @@ struct Suchergebnis {
     std::optional<Meldung> Fehler;
 };
 
-// Searches every line of every area's data file, whatever is hidden. Names and symbols
-// are compared in lower case, one character at a time; a symbol loses its blanks at
-// both ends first, the search term never. A symbol search also matches each of the
-// other names (field 10, separated by "," or ";") as a whole. With a kind, only lines
-// of that kind (field 21, compared exactly) are hits.
+// Searches every line of every area's data file, whatever is hidden. A part of a name is
+// looked for in search form, so that "fuss" finds Fuß and "Aequivalent" Äquivalent; a
+// whole name and a symbol are compared in lower case, one character at a time; a symbol
+// loses its blanks at both ends first, the search term never. A symbol search also
+// matches each of the other names (field 10, separated by "," or ";") as a whole. With a
+// kind, only lines of that kind (field 21, compared exactly) are hits.
 Suchergebnis Einheiten_suchen(const std::vector<Typ_GruppenInfo>& gebiete,
                               const Suchauftrag& auftrag, Datendateispeicher& dateien);
 
 // Lower case one character at a time (ä for Ä; ß stays ß).
 QString Kleinbuchstaben(QStringView text);
+
+// Lower case with ß spelled "ss" and ä, ö, ü spelled "ae", "oe", "ue" (also where
+// the dots are a combining mark), so that either spelling finds the other.
+QString Suchform(QStringView text);
 
 // The message when a data file cannot be read during a search.
 Meldung Suchfehler(const QString& Gebietname, const QString& Grund);

@@ -27,7 +27,16 @@ Bearbeitung Sitzung::Nach_Einfuegen(const Bearbeitet<int>& r) {
     if (!r)
         return Abgelehnt(r.error());
     rechenmodus_ = false;
-    return {true, false, Laden(), true};
+    std::vector<Meldung> meldungen = Laden();
+    // The new unit becomes the current row, wherever the ordering put it; a unit of a
+    // hidden country is not listed, and the first row stays current.
+    for (std::size_t i = 0; i < objekte_.size(); ++i)
+        if (objekte_[i].Position_in_Datei == *r) {
+            zeile_ = static_cast<int>(i);
+            emit Geaendert(Aenderung::Auswahl);
+            break;
+        }
+    return {true, false, std::move(meldungen), true};
 }
 
 Bearbeitung Sitzung::Eigene_Einheit_einfuegen(const Eigene_Einheit& e) {

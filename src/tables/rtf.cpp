@@ -150,8 +150,13 @@ public:
             } else if (c != '\r' && c != '\n') {
                 Zeichen(fromAnsi(static_cast<unsigned char>(c)));
             }
+            if (html_.Umfang() > Rtf_Hoechstlaenge_Html)
+                return std::unexpected(Rtf_Fehler::Zu_lang);
         }
-        return Ohne_einzelne_Surrogate(html_.Ende(Aktuell().absatz));
+        QString html = html_.Ende(Aktuell().absatz);
+        if (html.size() > Rtf_Hoechstlaenge_Html)
+            return std::unexpected(Rtf_Fehler::Zu_lang);
+        return Ohne_einzelne_Surrogate(std::move(html));
     }
 
 private:
@@ -445,6 +450,9 @@ QString Rtf_Fehlertext(Rtf_Fehler fehler, const QString& datei) {
     case Rtf_Fehler::Zu_tief:
         return QStringLiteral("Die Datei \"%1\" ist zu tief verschachtelt und kann nicht "
                               "angezeigt werden.")
+            .arg(datei);
+    case Rtf_Fehler::Zu_lang:
+        return QStringLiteral("Die Datei \"%1\" ist beschädigt und kann nicht angezeigt werden.")
             .arg(datei);
     }
     return {};

@@ -10,8 +10,11 @@ namespace talvero {
 // Bounds of a document the reader accepts.
 inline constexpr qsizetype Rtf_Hoechstgroesse = 4 * 1024 * 1024;
 inline constexpr int Rtf_Hoechsttiefe = 256;
+// The most characters of HTML a document may become (16 MB of text): a file of little
+// more than paragraph marks would otherwise grow to many times its size.
+inline constexpr qsizetype Rtf_Hoechstlaenge_Html = 8 * 1024 * 1024;
 
-enum class Rtf_Fehler { Kein_Rtf, Zu_gross, Zu_tief };
+enum class Rtf_Fehler { Kein_Rtf, Zu_gross, Zu_tief, Zu_lang };
 
 // An RTF document as HTML for a rich-text view: paragraphs with alignment and spacing,
 // line breaks and tabs, bold, italic, underline, super- and subscript, font size and

@@ -8,6 +8,33 @@ constexpr int Twips_je_Pixel = 15;
 constexpr std::size_t Hoechstzahl_Zellen = 64;
 constexpr std::size_t Hoechstzahl_Farben = 1001;
 
+// What a run's HTML takes at most besides its text: the span and its style.
+constexpr qsizetype Lauf_Rahmen = 192;
+
+// The HTML of one character of a run after the character before it; empty where the
+// character stands for itself.
+QLatin1StringView Ersatz(QChar c, QChar vorher) {
+    switch (c.unicode()) {
+    case u'&':
+        return QLatin1StringView("&amp;");
+    case u'<':
+        return QLatin1StringView("&lt;");
+    case u'>':
+        return QLatin1StringView("&gt;");
+    case u'"':
+        return QLatin1StringView("&quot;");
+    case u'\n':
+        return QLatin1StringView("<br/>");
+    case u'\t':
+        return QLatin1StringView("&emsp;");
+    case u' ':
+        // HTML would fold a row of blanks into one.
+        return vorher == u' ' ? QLatin1StringView("&nbsp;") : QLatin1StringView();
+    default:
+        return {};
+    }
+}
+
 QString Pixel(int twips) {
     return QString::number(twips / Twips_je_Pixel) + QStringLiteral("px");
 }
@@ -15,9 +42,14 @@ QString Pixel(int twips) {
 } // namespace
 
 void Html_Schreiber::Text(QChar c, const Zeichenformat& format) {
-    if (laeufe_.empty() || !(laeufe_.back().format == format))
+    if (laeufe_.empty() || !(laeufe_.back().format == format)) {
         laeufe_.push_back({format, {}});
-    laeufe_.back().text += c;
+        laeufe_umfang_ += Lauf_Rahmen;
+    }
+    QString& text = laeufe_.back().text;
+    const QLatin1StringView ersatz = Ersatz(c, text.isEmpty() ? QChar() : text.back());
+    laeufe_umfang_ += ersatz.isEmpty() ? 1 : ersatz.size();
+    text += c;
 }
 
 void Html_Schreiber::Absatzende(const Absatzformat& absatz) {
@@ -29,6 +61,7 @@ void Html_Schreiber::Absatzende(const Absatzformat& absatz) {
         html_ += Absatz_html(absatz);
     }
     laeufe_.clear();
+    laeufe_umfang_ = 0;
 }
 
 void Html_Schreiber::Zellende(const Absatzformat& absatz) {
@@ -37,6 +70,8 @@ void Html_Schreiber::Zellende(const Absatzformat& absatz) {
     if (!Nur_Leerraum())
         zelle_ += Absatz_html(absatz);
     laeufe_.clear();
+    laeufe_umfang_ = 0;
+    zellen_umfang_ += zelle_.size();
     zellen_.push_back(std::move(zelle_));
     zelle_.clear();
 }
@@ -45,6 +80,7 @@ void Html_Schreiber::Zeilenende(const Absatzformat& absatz) {
     if (!zelle_.isEmpty() || !Nur_Leerraum())
         Zellende(absatz);
     laeufe_.clear();
+    laeufe_umfang_ = 0;
     Zeile_schreiben();
 }
 
@@ -65,6 +101,7 @@ void Html_Schreiber::Zeile_schreiben() {
     }
     html_ += QStringLiteral("</tr>");
     zellen_.clear();
+    zellen_umfang_ = 0;
 }
 
 void Html_Schreiber::Farbe(QString farbe) {
@@ -138,32 +175,11 @@ QString Html_Schreiber::Lauf_html(const Lauf& lauf) const {
     QString text;
     QChar vorher;
     for (QChar c : lauf.text) {
-        switch (c.unicode()) {
-        case u'&':
-            text += QStringLiteral("&amp;");
-            break;
-        case u'<':
-            text += QStringLiteral("&lt;");
-            break;
-        case u'>':
-            text += QStringLiteral("&gt;");
-            break;
-        case u'"':
-            text += QStringLiteral("&quot;");
-            break;
-        case u'\n':
-            text += QStringLiteral("<br/>");
-            break;
-        case u'\t':
-            text += QStringLiteral("&emsp;");
-            break;
-        case u' ':
-            // HTML would fold a row of blanks into one.
-            text += vorher == u' ' ? QStringLiteral("&nbsp;") : QStringLiteral(" ");
-            break;
-        default:
+        const QLatin1StringView ersatz = Ersatz(c, vorher);
+        if (ersatz.isEmpty())
             text += c;
-        }
+        else
+            text += ersatz;
         vorher = c;
     }
     return QStringLiteral("<span style=\"") + stil + QStringLiteral("\">") + text +
@@ -183,6 +199,7 @@ void Html_Schreiber::Tabelle_schliessen() {
         return;
     // Cells without their closing \row still make a row.
     if (!zelle_.isEmpty()) {
+        zellen_umfang_ += zelle_.size();
         zellen_.push_back(std::move(zelle_));
         zelle_.clear();
     }

@@ -47,6 +47,12 @@ public:
 
     QString Ende(const Absatzformat& absatz);
 
+    // The characters produced so far, with the runs of the open paragraph counted at
+    // what their HTML will take at most.
+    qsizetype Umfang() const {
+        return html_.size() + zelle_.size() + zellen_umfang_ + laeufe_umfang_;
+    }
+
 private:
     struct Lauf {
         Zeichenformat format;
@@ -67,6 +73,8 @@ private:
     QString zelle_;
     std::vector<QString> zellen_;
     std::vector<int> grenzen_;
+    qsizetype zellen_umfang_ = 0;
+    qsizetype laeufe_umfang_ = 0;
 };
 
 } // namespace talvero::rtf

@@ -115,12 +115,59 @@ INSTANTIATE_TEST_SUITE_P(
                    u"Unbekanntes Elementsymbol \"Fe\" in der chemischen Formel! Bitte ändern! "},
         FormelCase{"twoUnknownSymbols", u"XxNaQ", nullptr, u"0,000", 1,
                    u"Unbekanntes Elementsymbol \"Xx\" in der chemischen Formel! Bitte ändern! "},
-        FormelCase{"lowerCaseSymbol", u"na", u"na", u"0,000", 1,
-                   u"Unbekanntes Elementsymbol \"na\" in der chemischen Formel! Bitte ändern! "},
+        // Small letters are read when only one reading makes them symbols.
+        FormelCase{"lowerCaseSymbol", u"na", nullptr, u"22,990", 0},
+        FormelCase{"lowerCaseFormula", u"na2so4", nullptr, u"142,042", 0},
+        FormelCase{"lowerCaseWithBrackets", u"ca(oh)2", nullptr, u"74,093", 0},
+        FormelCase{"lowerCaseAmbiguous", u"co", nullptr, u"", 1,
+                   u"Die chemische Formel \"co\" lässt sich verschieden lesen, zum Beispiel als "
+                   u"\"Co\" oder als \"CO\"! Bitte schreiben Sie jedes Elementsymbol mit großem "
+                   u"Anfangsbuchstaben! "},
+        FormelCase{"lowerCaseUnknown", u"qq", u"qq", u"0,000", 1,
+                   u"Unbekanntes Elementsymbol \"qq\" in der chemischen Formel! Bitte ändern! "},
         FormelCase{"openBracket", u"(", u"(", u"0,000", 1,
                    u"Falsche Eingabe im Feld \"Chemische Formel\"! Bitte ändern! Bitte beachten "
                    u"Sie die Beispiele! "}),
     [](const auto& fall) { return std::string(fall.param.name); });
+
+struct Lesefall {
+    const char* name;
+    const char16_t* formel;
+    const char16_t* gelesen;
+    QStringList lesarten;
+};
+
+class FormulaReadingTest : public testing::TestWithParam<Lesefall> {};
+
+TEST_P(FormulaReadingTest, ReadsSmallLettersOnlyWhereUnambiguous) {
+    const Lesefall& c = GetParam();
+    const QString formel = QString::fromUtf16(c.formel);
+    const Formellesung l = Formel_lesen(formel, Elemente());
+    EXPECT_EQ(l.Formel, QString::fromUtf16(c.gelesen));
+    EXPECT_EQ(l.Lesarten, c.lesarten);
+    // The calculator tells how it read a formula exactly when the reading changed it.
+    const auto r = Auswertung(formel, Elemente());
+    ASSERT_TRUE(r.has_value());
+    EXPECT_EQ(r->Gelesen_als, c.lesarten.isEmpty() && l.Formel != formel ? l.Formel : QString());
+}
+
+// Symbols of the test list: H C N O Na S Cl Ca Co Pu, and D and T.
+INSTANTIATE_TEST_SUITE_P(
+    Faelle, FormulaReadingTest,
+    testing::Values(
+        Lesefall{"asWritten", u"Na2SO4", u"Na2SO4", {}},
+        Lesefall{"capitalsAreCarbonAndOxygen", u"CO", u"CO", {}},
+        Lesefall{"capitalAndSmallIsCobalt", u"Co", u"Co", {}},
+        Lesefall{"water", u"h2o", u"H2O", {}}, Lesefall{"sodiumSulfate", u"na2so4", u"Na2SO4", {}},
+        Lesefall{"sodiumChloride", u"nacl", u"NaCl", {}},
+        Lesefall{"wrongCapitalReadWhole", u"NaCL", u"NaCl", {}},
+        Lesefall{"heavyLetters", u"cd3od", u"CD3OD", {}},
+        Lesefall{"cobaltOrCarbonMonoxide", u"co", u"Co", {u"Co"_qs, u"CO"_qs}},
+        Lesefall{
+            "ambiguityInTheWholeFormula", u"co2*h2o", u"Co2*H2O", {u"Co2*H2O"_qs, u"CO2*H2O"_qs}},
+        Lesefall{"firstAmbiguousRunDecides", u"nacoco", u"NaCoCo", {u"NaCoCo"_qs, u"NaCOCo"_qs}},
+        Lesefall{"unknownStaysAsTyped", u"xy2o", u"xy2O", {}}),
+    [](const testing::TestParamInfo<Lesefall>& i) { return std::string(i.param.name); });
 
 TEST(MolarMassEdgeTest, EmptyFormulaDoesNothing) {
     EXPECT_FALSE(Auswertung(QString(), Elemente()).has_value());

@@ -4,6 +4,7 @@
 
 #include <QFile>
 #include <QMap>
+#include <QProcess>
 #include <gtest/gtest.h>
 
 using namespace talvero::test;
@@ -30,6 +31,46 @@ TEST(SearchCliTest, PrintsTheEntriesAsTheDialogListsThem) {
     EXPECT_EQ(cli(env, {u"search"_qs}).code, 2);
     EXPECT_EQ(cli(env, {u"search"_qs, u"123456789012345678901"_qs}).code, 1)
         << "longer than the search entry takes";
+}
+
+// The shipped database, seeded into an empty data folder from the build's program folder.
+Lauf Ausgeliefert(const Testumgebung& env, const QStringList& args) {
+    QProcess p;
+    p.setProgram(QStringLiteral(TALVERO_BUILD_PROGRAM_DIR "/talvero-cli"));
+    p.setArguments(QStringList{u"--data-root"_qs, env.datenroot(), u"--program-dir"_qs,
+                               QStringLiteral(TALVERO_BUILD_PROGRAM_DIR)} +
+                   args);
+    p.start();
+    if (!p.waitForFinished(30000)) {
+        p.kill();
+        p.waitForFinished();
+        return {-1, {}, u"(hängt)"_qs};
+    }
+    return {p.exitCode(), QString::fromUtf8(p.readAllStandardOutput()),
+            QString::fromUtf8(p.readAllStandardError())};
+}
+
+TEST(SearchCliTest, SsAndSpelledOutUmlautsFindTheGermanLetters) {
+    Testumgebung env;
+    const Lauf scharf = Ausgeliefert(env, {u"search"_qs, u"fuß"_qs});
+    ASSERT_EQ(scharf.code, 0) << scharf.err.toStdString();
+    EXPECT_TRUE(scharf.out.startsWith(u"Fuß - "_qs) || scharf.out.contains(u"\nFuß - "_qs))
+        << scharf.out.toStdString();
+    for (const QString& begriff : {u"FUSS"_qs, u"fuss"_qs, u"Fuss"_qs}) {
+        const Lauf r = Ausgeliefert(env, {u"search"_qs, begriff});
+        EXPECT_EQ(r.code, 0) << r.err.toStdString();
+        EXPECT_EQ(r.out, scharf.out) << begriff.toStdString();
+    }
+    const Lauf ae = Ausgeliefert(env, {u"search"_qs, u"Aequivalent"_qs});
+    EXPECT_EQ(ae.out, Ausgeliefert(env, {u"search"_qs, u"äquivalent"_qs}).out);
+    EXPECT_TRUE(ae.out.contains(u"Öläquivalent"_qs)) << ae.out.toStdString();
+
+    // A whole name is spelled as stored, apart from letter case.
+    EXPECT_EQ(Ausgeliefert(env, {u"search"_qs, u"FUß"_qs, u"--exact"_qs}).out.split(u'\n').first(),
+              u"Fuß - Englisches System"_qs);
+    const Lauf exakt = Ausgeliefert(env, {u"search"_qs, u"fuss"_qs, u"--exact"_qs});
+    EXPECT_EQ(exakt.code, 1);
+    EXPECT_EQ(exakt.out, QString());
 }
 
 TEST(SearchCliTest, UnreadableFileKeepsEarlierHitsAndFails) {

@@ -343,9 +343,11 @@ TEST(LoeschenTest, SelectedUnitsGoAfterTheQuestion) {
     liste->selectionModel()->select(liste->model()->index(3, 0), QItemSelectionModel::Select);
     w->Einheiten_Loeschen();
     ASSERT_EQ(f.rekorder.gefragt.size(), 1u);
-    EXPECT_EQ(f.rekorder.gefragt[0].text,
-              u"Sollen die gewählten Einheiten des Gebietes \"Länge\" wirklich aus der "
-              u"Datendatei gelöscht werden?"_qs);
+    EXPECT_EQ(
+        f.rekorder.gefragt[0].text,
+        u"Sollen die gewählten Einheiten des Gebietes \"Länge\" wirklich aus der "
+        u"Datendatei gelöscht werden?\n\nZoll (Englisches System)\nFuß (Englisches System)"_qs);
+    EXPECT_EQ(f.rekorder.gefragt[0].vorgabe, Antwort::Nein);
     EXPECT_EQ(f.Meldungstexte(), QStringList{u"Die gewählte(n) Einheit(en) ist/sind gelöscht!"_qs});
     EXPECT_EQ(Namen(*w), (QStringList{u"Meter"_qs, u"Rute"_qs, u"Ärmel"_qs}));
     EXPECT_EQ(w->sitzung().Versteckt().Reg_Laenge, u"111"_qs);

@@ -141,6 +141,51 @@ INSTANTIATE_TEST_SUITE_P(
                     Zahlform{"Tiny", 1e-300L, 8, u" 1,00000000E-0300"_qs}),
     [](const auto& p) { return std::string(p.param.fall); });
 
+TEST(ZahlformTest, FactorDialogOffersTheStoredText) {
+    // As typed, with the decimal comma; what does not read as a factor is not offered.
+    EXPECT_EQ(Faktor_Eingabeform(u"0,5"_qs, 0.5L), u"0,5"_qs);
+    EXPECT_EQ(Faktor_Eingabeform(u"0.3048"_qs, 0.3048L), u"0,3048"_qs);
+    EXPECT_EQ(Faktor_Eingabeform(u" 1.5E-3 "_qs, 0.0015L), u"1,5E-3"_qs);
+    EXPECT_EQ(Faktor_Eingabeform(u"1/3"_qs, 0), u" 0,00000000E+0000"_qs);
+    EXPECT_EQ(Faktor_Eingabeform(QString(), 2), u" 2,00000000E+0000"_qs);
+    EXPECT_EQ(Faktor_Eingabeform(u"1"_qs + QString(60, u'0'), 1e60L), u" 1,00000000E+0060"_qs);
+}
+
+// The question before a deletion names the chosen units, ten at most.
+TEST(LoeschfrageTest, NamesTheUnitsAndWhatElseHappens) {
+    const Typ_GruppenInfo laenge{u"Länge"_qs, u"LAENGE"_qs, u"Meter"_qs};
+    const auto eintraege = [](int anzahl, const QString& erste) {
+        std::vector<TAusgabetextobject> out;
+        for (int i = 0; i < anzahl; ++i) {
+            TAusgabetextobject e;
+            e.Ausgabetext.Einheit = i == 0 ? erste : u"Einheit %1"_qs.arg(i);
+            e.Ausgabetext.Land_Name = u"Deutschland"_qs;
+            e.Position_in_Datei = i;
+            out.push_back(e);
+        }
+        return out;
+    };
+    const QString anfang =
+        u"Sollen die gewählten Einheiten des Gebietes \"Länge\" wirklich aus der "
+        u"Datendatei gelöscht werden?"_qs;
+
+    EXPECT_EQ(Loeschfrage(laenge, eintraege(2, u"Elle"_qs), 20),
+              anfang + u"\n\nElle (Deutschland)\nEinheit 1 (Deutschland)"_qs);
+    const QString zwoelf = Loeschfrage(laenge, eintraege(12, u"Elle"_qs), 20);
+    EXPECT_TRUE(zwoelf.endsWith(u"\nEinheit 9 (Deutschland)\nund 2 weitere"_qs))
+        << zwoelf.toStdString();
+    EXPECT_FALSE(zwoelf.contains(u"Einheit 10"_qs));
+    EXPECT_EQ(Loeschfrage(laenge, {}, 20), anfang);
+
+    const QString grund = Loeschfrage(laenge, eintraege(1, u"Meter"_qs), 20);
+    EXPECT_TRUE(grund.contains(u"Darunter ist die Grundeinheit \"Meter\""_qs))
+        << grund.toStdString();
+    const QString leer = Loeschfrage(laenge, eintraege(3, u"Elle"_qs), 3);
+    EXPECT_TRUE(leer.contains(u"Damit werden alle Einheiten des Gebietes gelöscht."_qs))
+        << leer.toStdString();
+    EXPECT_FALSE(Loeschfrage(laenge, eintraege(3, u"Elle"_qs), 4).contains(u"alle Einheiten"_qs));
+}
+
 TEST(ZahlformTest, WorldTimeDialogShowsWholeMinutes) {
     EXPECT_EQ(Weltzeit_Minuten_Text(5.5L), u"330"_qs);
     EXPECT_EQ(Weltzeit_Minuten_Text(-1.5L), u"-90"_qs);

@@ -106,6 +106,77 @@ INSTANTIATE_TEST_SUITE_P(
                  {}}),
     [](const testing::TestParamInfo<Suchfall>& i) { return std::string(i.param.name); });
 
+// Either spelling of ß and of the umlauts finds the other in a part of a name; a whole
+// name must be spelled as stored, apart from letter case.
+struct Schreibfall {
+    const char* name;
+    const char16_t* begriff;
+    Namensvergleich vergleich;
+    QStringList erwartet;
+};
+
+class SpellingSearchTest : public testing::TestWithParam<Schreibfall> {};
+
+TEST_P(SpellingSearchTest, FindsEitherSpellingOfSharpSAndUmlauts) {
+    Testumgebung env;
+    env.Datenordner_schreiben(
+        {u"Volumen\tVOLUMEN\tLiter"_qs, u"Länge\tLAENGE\tMeter"_qs}, {},
+        {{u"VOLUMEN"_qs,
+          {Suchzeile(u"Maß"_qs, u"Deutschland-Bayern"_qs, {}),
+           Suchzeile(u"Mass"_qs, u"Schweiz"_qs, {}),
+           Suchzeile(u"Barrel Öläquivalent"_qs, u"USA"_qs, u"BOE"_qs),
+           Suchzeile(u"Masse"_qs, u"Deutschland"_qs, {}, u"Maßeinheit"_qs)}},
+         {u"LAENGE"_qs,
+          {Suchzeile(u"Fuß"_qs, u"Englisches System"_qs, u"ft"_qs),
+           Suchzeile(u"Lübecker Fuß"_qs, u"Deutschland-Lübeck"_qs, {}),
+           Suchzeile(u"Lachter"_qs, u"Deutschland"_qs, {}, u"Fuss der Bergleute"_qs)}}});
+    const Schreibfall& c = GetParam();
+    Datendateispeicher dateien;
+    const Suchergebnis r = Einheiten_suchen(
+        *Gebiete_laden(), {QString::fromUtf16(c.begriff), Suchfeld::Name, c.vergleich}, dateien);
+    EXPECT_FALSE(r.Fehler.has_value());
+    EXPECT_EQ(Eintraege(r), c.erwartet);
+}
+
+const QStringList Alle_Fuesse{u"Fuß - Englisches System"_qs,
+                              u"Lübecker Fuß - Deutschland-Lübeck"_qs,
+                              u"Fuss der Bergleute - Deutschland"_qs};
+const QStringList Mass_und_Masse{u"Maß - Deutschland-Bayern"_qs, u"Mass - Schweiz"_qs,
+                                 u"Masse - Deutschland"_qs};
+
+INSTANTIATE_TEST_SUITE_P(
+    Faelle, SpellingSearchTest,
+    testing::Values(
+        Schreibfall{"sharpS", u"fuß", Namensvergleich::Bestandteil, Alle_Fuesse},
+        Schreibfall{"upperCaseSs", u"FUSS", Namensvergleich::Bestandteil, Alle_Fuesse},
+        Schreibfall{"lowerCaseSs", u"fuss", Namensvergleich::Bestandteil, Alle_Fuesse},
+        Schreibfall{"capitalSharpS", u"FU\u1E9E", Namensvergleich::Bestandteil, Alle_Fuesse},
+        Schreibfall{"massBothWays", u"MAß", Namensvergleich::Bestandteil, Mass_und_Masse},
+        Schreibfall{"aeForUmlaut",
+                    u"Aequivalent",
+                    Namensvergleich::Bestandteil,
+                    {u"Barrel Öläquivalent - USA"_qs}},
+        Schreibfall{"oeAndAeTogether",
+                    u"OELAEQUI",
+                    Namensvergleich::Bestandteil,
+                    {u"Barrel Öläquivalent - USA"_qs}},
+        Schreibfall{"combiningDots",
+                    u"o\u0308la\u0308",
+                    Namensvergleich::Bestandteil,
+                    {u"Barrel Öläquivalent - USA"_qs}},
+        Schreibfall{"ueForUmlaut",
+                    u"luebeck",
+                    Namensvergleich::Bestandteil,
+                    {u"Lübecker Fuß - Deutschland-Lübeck"_qs}},
+        // Spelled out on one side only: "ue" in "Fuss" is no ü.
+        Schreibfall{"noUmlautWhereNone", u"füss", Namensvergleich::Bestandteil, {}},
+        // A whole name keeps its spelling.
+        Schreibfall{"exactSs", u"MASS", Namensvergleich::Exakt, {u"Mass - Schweiz"_qs}},
+        Schreibfall{
+            "exactSharpS", u"maß", Namensvergleich::Exakt, {u"Maß - Deutschland-Bayern"_qs}},
+        Schreibfall{"exactUmlautSpelledOut", u"barrel oelaequivalent", Namensvergleich::Exakt, {}}),
+    [](const testing::TestParamInfo<Schreibfall>& i) { return std::string(i.param.name); });
+
 TEST(SearchResultTest, HitCarriesItsLineAndHiddenMark) {
     Testumgebung env;
     Suchdaten_schreiben(env);

@@ -172,6 +172,30 @@ TEST(RtfLeser, BoundsSize) {
     EXPECT_EQ(Rtf_zu_Html(gross), std::unexpected(Rtf_Fehler::Zu_gross));
 }
 
+// A document of little but paragraph marks grows to many times its size as HTML; past
+// the bound it is refused instead of filling the memory.
+TEST(RtfLeser, BoundsTheHtmlItProduces) {
+    const auto absaetze = [](qsizetype anzahl) {
+        return "{\\rtf1 x" + QByteArray("\\par").repeated(anzahl) + '}';
+    };
+    const auto einige = Rtf_zu_Html(absaetze(50'000));
+    ASSERT_TRUE(einige.has_value());
+    EXPECT_EQ(einige->count(u"<p "_qs), 50'000);
+    EXPECT_LT(einige->size(), Rtf_Hoechstlaenge_Html);
+
+    const QByteArray voll = absaetze((Rtf_Hoechstgroesse - 16) / 4);
+    ASSERT_LE(voll.size(), Rtf_Hoechstgroesse);
+    EXPECT_EQ(Rtf_zu_Html(voll), std::unexpected(Rtf_Fehler::Zu_lang));
+    // Runs of alternating formats inside one paragraph count before the paragraph ends.
+    const QByteArray laeufe = "{\\rtf1 " + QByteArray("{\\b a}{\\i b}").repeated(300'000) + '}';
+    ASSERT_LE(laeufe.size(), Rtf_Hoechstgroesse);
+    EXPECT_EQ(Rtf_zu_Html(laeufe), std::unexpected(Rtf_Fehler::Zu_lang));
+    // Text that needs no markup stays below the bound up to the largest file.
+    QByteArray text = "{\\rtf1 ";
+    text += QByteArray(Rtf_Hoechstgroesse - text.size() - 1, 'a') + '}';
+    EXPECT_TRUE(Rtf_zu_Html(text).has_value());
+}
+
 TEST(RtfDatei, MessagesForFilesThatCannotBeShown) {
     QTemporaryDir ordner;
     const QString fehlt = ordner.filePath(u"fehlt.rtf"_qs);
@@ -184,6 +208,16 @@ TEST(RtfDatei, MessagesForFilesThatCannotBeShown) {
 
     EXPECT_EQ(Rtf_Fehlertext(Rtf_Fehler::Zu_gross, u"x.rtf"_qs),
               u"Die Datei \"x.rtf\" ist zu groß (höchstens 4 MB)."_qs);
+
+    const QString absaetze = ordner.filePath(u"absaetze.rtf"_qs);
+    {
+        QFile f(absaetze);
+        ASSERT_TRUE(f.open(QIODevice::WriteOnly));
+        f.write("{\\rtf1 " + QByteArray("\\par").repeated(1'000'000) + '}');
+    }
+    EXPECT_EQ(Rtf_Datei_als_Html(absaetze),
+              std::unexpected(u"Die Datei \""_qs + absaetze +
+                              u"\" ist beschädigt und kann nicht angezeigt werden."_qs));
 
     const QString gut = QStringLiteral(TALVERO_FIXTURES "/rtf/tabelle.rtf");
     EXPECT_EQ(Rtf_Datei_als_Html(gut), Html(Fixture("tabelle.rtf")));
