@@ -198,7 +198,7 @@ TEST(RatesWindowTest, DateFieldConvertsAtThatDay) {
     const QString kopf = w->findChild<QLabel*>(u"Label_Ausgangseinheit"_qs)->text();
     EXPECT_TRUE(kopf.contains(u"Kurse vom 10.04.2026 (am 11.04.2026 kein Fixing)"_qs))
         << qPrintable(kopf);
-    w->Zeile_waehlen(int(dollar));
+    w->sitzung().Zeile_waehlen(int(dollar));
     QCoreApplication::processEvents();
     EXPECT_EQ(w->findChild<QLabel*>(u"Info_Uebersetzung2"_qs)->text(),
               u"EZB-Referenzkurs vom 10.04.2026"_qs);
