@@ -54,7 +54,7 @@ QString Versatztext(qint64 minuten) {
 // A zone's offset at an instant: from the time-zone database when the line names a zone
 // the system knows, else the line's fixed offset; with the rule that gave it.
 struct Zonenversatz {
-    std::optional<qint64> minuten;
+    std::optional<qint64> sekunden;
     QString Regel;
 };
 
@@ -63,18 +63,20 @@ Zonenversatz Versatz_am(const TAusgabetextobject& e, const QDateTime& utc) {
     if (!id.isEmpty()) {
         const QTimeZone zone(id.toLatin1());
         if (zone.isValid()) {
-            const qint64 m = zone.offsetFromUtc(utc) / 60;
+            const qint64 sekunden = zone.offsetFromUtc(utc);
+            const qint64 m = sekunden / 60;
             return {
-                m,
+                sekunden,
                 QStringLiteral("%1 am %2: %3%4")
                     .arg(id, utc.toTimeZone(zone).date().toString(u"dd.MM.yyyy"_qs), Versatztext(m),
                          zone.isDaylightTime(utc) ? QStringLiteral(", Sommerzeit") : QString())};
         }
     }
     const std::optional<qint64> fest = Versatz(e);
-    return {fest, fest ? QStringLiteral("fester Versatz %1 (ohne Zeitzone, ohne Sommerzeit)")
-                             .arg(Versatztext(*fest))
-                       : QString()};
+    return {fest ? std::optional<qint64>(*fest * 60) : std::nullopt,
+            fest ? QStringLiteral("fester Versatz %1 (ohne Zeitzone, ohne Sommerzeit)")
+                       .arg(Versatztext(*fest))
+                 : QString()};
 }
 
 // The clock time t (minutes from midnight of `tag` in the source zone) in every zone,
@@ -104,11 +106,14 @@ Umrechnungsergebnis Weltzeit_am_Tag(const Umrechnungsauftrag& auftrag, qint64 t)
     std::vector<QString> regeln;
     paare.reserve(eintraege.size());
     regeln.reserve(eintraege.size());
-    // Minutes of the source day's midnight on the UTC clock.
-    const qint64 basis = mitternacht_utc.secsTo(*utc) / 60;
+    // Seconds since the source day's midnight on the UTC clock; old zones had offsets
+    // with seconds, and a clock shows the minute begun.
+    const qint64 basis = mitternacht_utc.secsTo(*utc);
+    const auto minute = [](qint64 sekunden) { return sekunden / 60 - (sekunden % 60 < 0 ? 1 : 0); };
     for (const TAusgabetextobject& e : eintraege) {
         const Zonenversatz v = Versatz_am(e, *utc);
-        paare.push_back(Textpaar(v.minuten ? Uhrzeit_Text(basis + *v.minuten) : Keine_Angabe()));
+        paare.push_back(
+            Textpaar(v.sekunden ? Uhrzeit_Text(minute(basis + *v.sekunden)) : Keine_Angabe()));
         regeln.push_back(v.Regel);
     }
     Umrechnungsergebnis ergebnis = Ergebnisse(std::move(paare));

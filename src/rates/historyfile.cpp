@@ -26,7 +26,7 @@ constexpr qint64 Hoechste_Entpackgroesse = 64 * 1024 * 1024;
 
 void Zahl_schreiben(QByteArray& out, quint64 n) {
     while (n >= 0x80) {
-        out += char(n & 0x7f | 0x80);
+        out += char((n & 0x7f) | 0x80);
         n >>= 7;
     }
     out += char(n);

@@ -181,8 +181,11 @@ TEST(RatesWindowTest, DateFieldConvertsAtThatDay) {
     ASSERT_NE(datum, nullptr);
     EXPECT_TRUE(datum->isVisibleTo(w.get()));
     EXPECT_EQ(datum->text(), u"aktuell"_qs);
-    const auto dollar = std::ranges::find(Namen(*w), u"US-Dollar"_qs) - Namen(*w).begin();
-    const auto euro = std::ranges::find(Namen(*w), u"Euro"_qs) - Namen(*w).begin();
+    const QStringList namen = Namen(*w);
+    const auto dollar = namen.indexOf(u"US-Dollar"_qs);
+    const auto euro = namen.indexOf(u"Euro"_qs);
+    ASSERT_GE(dollar, 0);
+    ASSERT_GE(euro, 0);
     w->Zeile_waehlen(int(euro));
     w->findChild<QLineEdit*>(u"Edit_Eingabe"_qs)->setText(u"100"_qs);
 
@@ -195,7 +198,7 @@ TEST(RatesWindowTest, DateFieldConvertsAtThatDay) {
     const QString kopf = w->findChild<QLabel*>(u"Label_Ausgangseinheit"_qs)->text();
     EXPECT_TRUE(kopf.contains(u"Kurse vom 10.04.2026 (am 11.04.2026 kein Fixing)"_qs))
         << qPrintable(kopf);
-    w->Zeile_waehlen(int(dollar));
+    w->sitzung().Zeile_waehlen(int(dollar));
     QCoreApplication::processEvents();
     EXPECT_EQ(w->findChild<QLabel*>(u"Info_Uebersetzung2"_qs)->text(),
               u"EZB-Referenzkurs vom 10.04.2026"_qs);

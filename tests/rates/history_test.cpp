@@ -115,8 +115,9 @@ TEST(RateHistory, CompactFormKeepsEveryDay) {
         QByteArray kaputt = gepackt;
         kaputt[stelle] = char(kaputt[stelle] ^ 0x5a);
         const auto r = Kurshistorie_entpacken(kaputt);
-        if (r)
+        if (r) {
             EXPECT_NE(r->Werte, h->Werte) << stelle;
+        }
     }
     EXPECT_FALSE(Kurshistorie_entpacken(gepackt.left(gepackt.size() - 20)).has_value());
 }
