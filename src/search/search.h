@@ -20,7 +20,7 @@ struct Suchauftrag {
     QString Suchbegriff;
     Suchfeld Feld = Suchfeld::Name;
     Namensvergleich Vergleich = Namensvergleich::Bestandteil;
-    QString Art; // kind of the factor (field 21) a hit must have; empty: any
+    QString Art = {}; // kind of the factor (field 21) a hit must have; empty: any
 };
 
 // One hit: the fields of its line, where the line stands, and the entry of the result

@@ -243,10 +243,12 @@ TEST(ShippedDatabaseTest, EveryAreaLoadsAndEveryCountryHasAFlag) {
                 w->sitzung().Objekte()[static_cast<std::size_t>(row)].Ausgabetext;
             const bool markiert =
                 list->model()->index(row, 0).data(Einheitenmodell::ExaktRolle).toBool();
-            if (t.Einheit == u"Meile"_qs && t.Land_Name == u"Englisches System"_qs)
+            if (t.Einheit == u"Meile"_qs && t.Land_Name == u"Englisches System"_qs) {
                 EXPECT_TRUE(markiert);
-            if (t.Einheit == u"Actus"_qs)
+            }
+            if (t.Einheit == u"Actus"_qs) {
                 EXPECT_FALSE(markiert);
+            }
             EXPECT_EQ(markiert, t.Art == u"exakt"_qs || t.Art == u"abgeleitet"_qs)
                 << t.Einheit.toStdString();
             (markiert ? exakt : andere)++;

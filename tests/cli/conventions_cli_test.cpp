@@ -70,7 +70,7 @@ INSTANTIATE_TEST_SUITE_P(
             u"unit delete GEBIET NAME"_qs},
         FalscherAufruf{"MissingVerb",
                        {u"unit"_qs},
-                       u"fehlender Befehl nach »unit« (add, factor, delete)"_qs,
+                       u"fehlender Befehl nach »unit« (add, factor, delete, info)"_qs,
                        u"unit add"_qs},
         FalscherAufruf{"UnknownVerb",
                        {u"rates"_qs, u"export"_qs, u"kurse.xml"_qs},

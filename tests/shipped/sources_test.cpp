@@ -303,15 +303,18 @@ TEST_F(SourcesTest, KindsAreKnownAndExactFactorsAreDerived) {
             const QString wo = a.gruppe.Gebietname + u": "_qs + t.Einheit;
             EXPECT_TRUE(arten.contains(t.Art)) << qPrintable(wo) << ": " << qPrintable(t.Art);
             // A derivation states an exact value; a measured or historic one has none.
-            if (t.Art == u"gemessen" || t.Art == u"historisch")
+            if (t.Art == u"gemessen" || t.Art == u"historisch") {
                 EXPECT_TRUE(t.Herleitung.isEmpty()) << qPrintable(wo);
-            if ((t.Art == u"exakt" || t.Art == u"abgeleitet") && !Ohne_Faktor(a.gruppe.Dateiname))
+            }
+            if ((t.Art == u"exakt" || t.Art == u"abgeleitet") && !Ohne_Faktor(a.gruppe.Dateiname)) {
                 EXPECT_FALSE(t.Herleitung.isEmpty()) << qPrintable(wo);
+            }
             // A measured value is only known from its source. (An exact one may follow
             // from its name alone, a right angle from the full angle; its derivation says
             // how, also where no document was checked yet.)
-            if (t.Art == u"gemessen")
+            if (t.Art == u"gemessen") {
                 EXPECT_TRUE(Belegt(t.Quelle)) << qPrintable(wo);
+            }
         }
 }
 
@@ -410,9 +413,10 @@ TEST_F(SourcesTest, CoveragePerArea) {
     for (const auto& a : gebiete())
         for (const QString& zeile : a.zeilen) {
             const Typ_Ausgabetext t = Ausgabetext_aus_Zeile(zeile);
-            if (t.Land_Name == u"SI-Einheit" && !Ohne_Faktor(a.gruppe.Dateiname))
+            if (t.Land_Name == u"SI-Einheit" && !Ohne_Faktor(a.gruppe.Dateiname)) {
                 EXPECT_TRUE(Belegt(t.Quelle))
                     << qPrintable(a.gruppe.Gebietname) << ": " << qPrintable(t.Einheit);
+            }
         }
 }
 
