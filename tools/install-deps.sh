@@ -15,13 +15,15 @@ run_packages=(
 )
 # Testing: the test and benchmark libraries, GNU units for the factor checks, a virtual
 # display, the format check, the checks of the package (AppStream, desktop entry,
-# lintian, manual pages, completion, window search) and clang for the fuzzing.
+# lintian, manual pages, completion, window search), clang for the fuzzing and Python,
+# whose csv module re-reads an exported list.
 test_packages=(
     libgtest-dev libgmock-dev libbenchmark-dev
     units xvfb xauth clang-format
     appstream desktop-file-utils xdotool man-db lintian bash-completion
     clang-16 libclang-rt-16-dev
     hunspell hunspell-de-de
+    python3
 )
 case $mode in
 run) packages=("${run_packages[@]}") ;;

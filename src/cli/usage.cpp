@@ -30,10 +30,11 @@ const std::vector<Form>& Formen() {
          {},
          3,
          3,
-         {u"--country"_qs},
+         {u"--country"_qs, u"--format"_qs},
          {u"--scientific"_qs, u"--lighter"_qs, u"--heavier"_qs},
          {u"--lighter"_qs, u"--heavier"_qs},
-         u"convert GEBIET EINHEIT WERT [--country LAND] [--scientific] [--lighter|--heavier]"_qs},
+         u"convert GEBIET EINHEIT WERT [--country LAND] [--scientific] [--lighter|--heavier] "
+         u"[--format tsv|csv|csv-de|json|html]"_qs},
         {u"data"_qs,
          u"decrypt"_qs,
          1,

@@ -35,6 +35,9 @@ struct Umrechnungsergebnis {
     // The text the value field shows afterwards, when the conversion changed it (a
     // corrected hydrometer value).
     std::optional<QString> Neue_Eingabe;
+    // How a typed value that reads two ways was taken ("gelesen als 1,234, nicht
+    // 1234"); empty otherwise.
+    QString Lesehinweis;
 };
 
 // The entry error: the typed value is unreadable (or zero where that is refused).

@@ -5,6 +5,7 @@
 
 #include <QChar>
 #include <QString>
+#include <optional>
 #include <vector>
 
 namespace talvero {
@@ -48,6 +49,8 @@ struct TAusgabetextobject {
     qint32 Position_in_Datei = 0;
     E_String Rechenergebnis_wiss;
     E_String Rechenergebnis_Fliesskomma;
+    // The computed number behind both texts, where they show one.
+    std::optional<long double> Rechenwert = std::nullopt;
 };
 
 using ObjektListe = std::vector<TAusgabetextobject>;
