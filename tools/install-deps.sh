@@ -16,7 +16,8 @@ run_packages=(
 # Testing: the test and benchmark libraries, GNU units for the factor checks, a virtual
 # display, the format check, the checks of the package (AppStream, desktop entry,
 # lintian, manual pages, completion, window search), clang for the fuzzing, and Python with
-# the time-zone database as independent readers of the rate history and the zones.
+# the time-zone database as independent readers of the rate history, the zones and an
+# exported list.
 test_packages=(
     libgtest-dev libgmock-dev libbenchmark-dev
     units xvfb xauth clang-format

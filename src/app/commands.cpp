@@ -49,6 +49,10 @@ std::unique_ptr<Befehle> Befehle_erzeugen(QMainWindow* window, QComboBox* gebiet
     QMenuBar* bar = window->menuBar();
 
     QMenu* datei = bar->addMenu(QStringLiteral("&Datei"));
+    b->liste_exportieren =
+        Eintrag(datei, "ListeExportieren1", QStringLiteral("Liste &exportieren..."),
+                QStringLiteral("Die berechnete Liste als CSV-, Text- oder HTML-Datei speichern"));
+    datei->addSeparator();
     b->beenden =
         Eintrag(datei, "Beenden1", QStringLiteral("&Beenden"), QStringLiteral("Talvero beenden"));
 
@@ -58,6 +62,16 @@ std::unique_ptr<Befehle> Befehle_erzeugen(QMainWindow* window, QComboBox* gebiet
                 QStringLiteral("Das Rechenergebnis der gewählten Einheit in die Zwischenablage "
                                "kopieren"),
                 QKeySequence(Qt::CTRL | Qt::Key_C));
+    b->ergebnis_mit_einheit_kopieren =
+        Eintrag(bearbeiten, "WertMitEinheitKopieren1",
+                QStringLiteral("Rechenergebnis &mit Einheit kopieren"),
+                QStringLiteral("Das Rechenergebnis der gewählten Einheit mit ihrem Namen in die "
+                               "Zwischenablage kopieren"),
+                QKeySequence(Qt::CTRL | Qt::ALT | Qt::Key_C));
+    b->liste_kopieren =
+        Eintrag(bearbeiten, "ListeKopieren1", QStringLiteral("&Liste kopieren"),
+                QStringLiteral("Die ganze berechnete Liste für eine Tabellenkalkulation kopieren"),
+                QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_C));
     b->wert_einfuegen =
         Eintrag(bearbeiten, "Einfuegen1", QStringLiteral("&Einfügen in Werteingabefeld"),
                 QStringLiteral("Den Text der Zwischenablage in das Werteingabefeld einfügen"),

@@ -15,9 +15,12 @@ namespace talvero {
 // The menus and the tool bar of the main window.
 struct Befehle {
     // "&Datei"
+    QAction* liste_exportieren;
     QAction* beenden;
     // "&Bearbeiten"
     QAction* ergebnis_kopieren;
+    QAction* ergebnis_mit_einheit_kopieren;
+    QAction* liste_kopieren;
     QAction* wert_einfuegen;
     // "&Einheit"
     QAction* umrechnen;

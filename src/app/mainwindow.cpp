@@ -239,6 +239,9 @@ void TMyWindow::Befehle_verbinden() {
     const std::initializer_list<std::pair<QAction*, Handler>> tabelle = {
         {b.ergebnis_kopieren, &TMyWindow::Ergebnis_kopieren},
         {b.kopieren, &TMyWindow::Ergebnis_kopieren},
+        {b.ergebnis_mit_einheit_kopieren, &TMyWindow::Ergebnis_mit_Einheit_kopieren},
+        {b.liste_kopieren, &TMyWindow::Liste_kopieren},
+        {b.liste_exportieren, &TMyWindow::Liste_exportieren},
         {b.wert_einfuegen, &TMyWindow::Wert_einfuegen},
         {b.umrechnen, &TMyWindow::Umrechnen},
         {b.knopf_umrechnen, &TMyWindow::Umrechnen},
@@ -413,7 +416,9 @@ void TMyWindow::Auffrischen() {
         Datumsfeld_einrichten();
     }
     if (was & Aenderung::Verworfen)
-        befehle_->ergebnis_kopieren->setEnabled(false);
+        for (QAction* a : {befehle_->ergebnis_kopieren, befehle_->ergebnis_mit_einheit_kopieren,
+                           befehle_->liste_kopieren, befehle_->liste_exportieren})
+            a->setEnabled(false);
     if (was & (Aenderung::Verworfen | Aenderung::Ueberschrift))
         ueberschrift_->Text_Flagge_oberhalb_Liste_Loeschen();
     if (was & Aenderung::Liste)
@@ -425,7 +430,9 @@ void TMyWindow::Auffrischen() {
         Text_Flagge_unterhalb_Liste();
     }
     if (was & Aenderung::Ergebnisse) {
-        befehle_->ergebnis_kopieren->setEnabled(true);
+        for (QAction* a : {befehle_->ergebnis_kopieren, befehle_->ergebnis_mit_einheit_kopieren,
+                           befehle_->liste_kopieren, befehle_->liste_exportieren})
+            a->setEnabled(true);
         Text_Flagge_oberhalb_Liste_erzeugen();
     }
     if (was & Aenderung::Zaehlung)
@@ -464,7 +471,11 @@ void TMyWindow::Text_Flagge_unterhalb_Liste() {
 }
 
 void TMyWindow::Text_Flagge_oberhalb_Liste_erzeugen() {
-    QString text = wertfeld_->text() + QStringLiteral("  ") + gewaehlte_einheit_->text();
+    // A value that reads two ways says how it was taken.
+    const QString& hinweis = sitzung_.Lesehinweis();
+    QString text = wertfeld_->text() +
+                   (hinweis.isEmpty() ? QString() : QStringLiteral(" (") + hinweis + u')') +
+                   QStringLiteral("  ") + gewaehlte_einheit_->text();
     if (!sitzung_.Stand().isEmpty())
         text += QStringLiteral("  (") + sitzung_.Stand() + u')';
     ueberschrift_->Text_Flagge_oberhalb_Liste_erzeugen(text, flagge_->pixmap());

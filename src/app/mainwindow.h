@@ -88,6 +88,12 @@ public:
     void Wissenschaftlich_anzeigen();
     void Automatisches_Rechnen_umschalten();
     void Ergebnis_kopieren();
+    // The shown result with the unit's name ("1,609344 Kilometer").
+    void Ergebnis_mit_Einheit_kopieren();
+    // The whole computed list as tab-separated text with a heading row.
+    void Liste_kopieren();
+    // Writes the computed list into a file chosen in the file dialog.
+    void Liste_exportieren();
     void Wert_einfuegen();
     void Einheit_gewaehlt();
     void Infotext_zeigen();
@@ -128,6 +134,14 @@ public:
     // place; an empty name means the choice was cancelled.
     using Dateiwahl = std::function<QString()>;
     void Kursdateiwahl_setzen(Dateiwahl wahl) { kursdateiwahl_ = std::move(wahl); }
+    // The choice of an export file and its form: the file dialog unless a test puts its
+    // own choice in place; nullopt means the choice was cancelled.
+    struct Exportziel {
+        QString Datei;
+        Listenformat Format;
+    };
+    using Exportwahl = std::function<std::optional<Exportziel>()>;
+    void Exportwahl_setzen(Exportwahl wahl) { exportwahl_ = std::move(wahl); }
 
     // Dialogs, created when first used; they behave as if they existed from the start.
     // The dialogs of the menus and their commands stand in one table (dialog_table.cpp).
@@ -219,6 +233,7 @@ private:
     void Meldungen_zeigen(const std::vector<Meldung>& meldungen);
     void Gebietsauswahl_fuellen();
     QString Kursdatei_waehlen();
+    std::optional<Exportziel> Exportdatei_waehlen();
     const TAusgabetextobject* Aktueller_Eintrag() const;
 
     // Parts of the refresh: the list rows, the panel, the name and flag below the list,
@@ -260,6 +275,7 @@ private:
     QToolButton* laender_kurz_zeigen_aus_ = nullptr;
     std::unique_ptr<Befehle> befehle_;
     Dateiwahl kursdateiwahl_;
+    Exportwahl exportwahl_;
     // Dialogs, owned through Qt's parent once made.
     std::unordered_map<std::type_index, QDialog*> dialoge_;
     TDlg_Einheit_einblenden* einblendedialog_ = nullptr;

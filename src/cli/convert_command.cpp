@@ -3,7 +3,10 @@
 
 #include "common/areas.h"
 #include "convert/dispatch.h"
+#include "convert/export.h"
 #include "rates/historyfile.h"
+
+#include <map>
 
 namespace talvero::cli {
 
@@ -15,7 +18,16 @@ int Befehl_convert(const QStringList& given, Ausgabe& io) {
     const bool wissenschaftlich = Schalter_nehmen(args, QStringLiteral("--scientific"));
     const bool leichter = Schalter_nehmen(args, QStringLiteral("--lighter"));
     const bool schwerer = Schalter_nehmen(args, QStringLiteral("--heavier"));
-    if (!ok || args.size() != 3 || (leichter && schwerer))
+    const QString formatname = Option_nehmen(args, QStringLiteral("--format"), ok);
+    static const std::map<QString, Listenformat> formate = {
+        {QStringLiteral("tsv"), Listenformat::Tabulatoren},
+        {QStringLiteral("csv"), Listenformat::CSV_international},
+        {QStringLiteral("csv-de"), Listenformat::CSV_deutsch},
+        {QStringLiteral("json"), Listenformat::JSON},
+        {QStringLiteral("html"), Listenformat::HTML}};
+    const auto format = formate.find(formatname);
+    if (!ok || args.size() != 3 || (leichter && schwerer) ||
+        (!formatname.isNull() && format == formate.end()))
         return Falscher_Aufruf;
     const QString& einheit = args.at(1);
     QDate datum;
@@ -91,6 +103,10 @@ int Befehl_convert(const QStringList& given, Ausgabe& io) {
     // Which day's rates the results rest on.
     if (ergebnis.Berechnet && !ergebnis.Stand.isEmpty())
         io.err << ergebnis.Stand << '\n';
+    if (!ergebnis.Lesehinweis.isEmpty())
+        io.err << QStringLiteral("Hinweis: \"%1\" %2.")
+                      .arg(auftrag.Eingabe.trimmed(), ergebnis.Lesehinweis)
+               << '\n';
     if (!ergebnis.Berechnet && ergebnis.Meldungen.empty()) {
         // The window does nothing for an empty date; here it is a wrong call, as for
         // "weekday". Anything else silent still gets its message.
@@ -102,12 +118,21 @@ int Befehl_convert(const QStringList& given, Ausgabe& io) {
     }
     if (!ergebnis.Berechnet)
         return Fehler;
-    for (std::size_t i = 0; i < eintraege.size(); ++i) {
-        const Typ_Ausgabetext& t = eintraege[i].Ausgabetext;
-        const Ergebnispaar& p = ergebnis.Ergebnisse.at(i);
-        io.out << t.Einheit << '\t' << t.Land_Name << '\t'
-               << (wissenschaftlich ? p.wiss.text() : p.fliess.text()) << '\n';
+    Ergebnisse_eintragen(eintraege, ergebnis.Ergebnisse);
+    if (!formatname.isNull()) {
+        // The rows as the window exports them.
+        const Listenkopf kopf{auftrag.Gebietname, auftrag.Eingabe, quelle->Ausgabetext.Einheit,
+                              quelle->Ausgabetext.Land_Name};
+        io.out << Liste_als_Text(
+            kopf, Listenzeilen(eintraege, Sondergebiet_von(auftrag.Gebietname), wissenschaftlich),
+            format->second);
+        return Erfolg;
     }
+    for (const TAusgabetextobject& e : eintraege)
+        io.out << e.Ausgabetext.Einheit << '\t' << e.Ausgabetext.Land_Name << '\t'
+               << (wissenschaftlich ? e.Rechenergebnis_wiss.text()
+                                    : e.Rechenergebnis_Fliesskomma.text())
+               << '\n';
     return Erfolg;
 }
 

@@ -30,11 +30,11 @@ const std::vector<Form>& Formen() {
          {},
          3,
          3,
-         {u"--country"_qs, u"--date"_qs},
+         {u"--country"_qs, u"--date"_qs, u"--format"_qs},
          {u"--scientific"_qs, u"--lighter"_qs, u"--heavier"_qs},
          {u"--lighter"_qs, u"--heavier"_qs},
          u"convert GEBIET EINHEIT WERT [--country LAND] [--date JJJJ-MM-TT] [--scientific] "
-         u"[--lighter|--heavier]"_qs},
+         u"[--lighter|--heavier] [--format tsv|csv|csv-de|json|html]"_qs},
         {u"data"_qs,
          u"decrypt"_qs,
          1,

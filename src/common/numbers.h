@@ -20,6 +20,31 @@ void Dezimalpunkt_festlegen();
 // follow, not even a blank. Empty, malformed and out-of-range texts give nullopt.
 std::optional<long double> Zahl_lesen(const QString& text);
 
+// A typed value as read by Wert_lesen.
+struct Gelesener_Wert {
+    long double Wert = 0;
+    // The number in plain form: optional "-", digits, optional "." and digits, optional
+    // "e", sign and digits ("-1234.5", "1.5e3").
+    QString Normalform;
+    // "1.234": one point followed by exactly three digits could also be a thousands
+    // separator; it is read as a decimal point and said so.
+    bool Mehrdeutig = false;
+};
+
+// Reads a value as a German writes or pastes it: decimal comma or point; points or
+// blanks (also no-break and narrow no-break spaces) between groups of three digits
+// ("1.234,5", "1.234.567", "1 234,5"); the minus sign U+2212; blanks around; an
+// exponent. A single point followed by exactly three digits stays a decimal point
+// (Mehrdeutig). Everything else, and values out of range, give nullopt.
+std::optional<Gelesener_Wert> Wert_lesen(QStringView text);
+
+// The value of a typed text as Wert_lesen reads it.
+std::optional<long double> Eingabe_lesen(const QString& text);
+
+// How an ambiguous value was read ("gelesen als 1,234, nicht 1234"); empty for a value
+// that reads only one way.
+QString Lesehinweis(const Gelesener_Wert& w);
+
 // Scientific form: one digit, six decimals, "E", sign and four exponent digits,
 // decimal comma, blanks trimmed ("1,609344E+0003", "-4,000000E+0001").
 QString Wissenschaftliche_Form(long double x);
@@ -41,8 +66,11 @@ double Ipo(double A1, double A2, double B1, double B2, double By);
 struct Ergebnispaar {
     E_String wiss;
     E_String fliess;
+    // The number both texts show, where they show one (exports write it in full).
+    std::optional<long double> wert = std::nullopt;
 
-    bool operator==(const Ergebnispaar&) const = default;
+    // Two pairs are equal when they show the same.
+    bool operator==(const Ergebnispaar& o) const { return wiss == o.wiss && fliess == o.fliess; }
 };
 
 // Text of a unit for which a value does not exist.

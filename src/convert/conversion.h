@@ -44,6 +44,9 @@ struct Umrechnungsergebnis {
     // and for every entry the rule its result used, for the information panel.
     QString Stand;
     std::vector<QString> Regeln;
+    // How a typed value that reads two ways was taken ("gelesen als 1,234, nicht
+    // 1234"); empty otherwise.
+    QString Lesehinweis;
 };
 
 // The entry error: the typed value is unreadable (or zero where that is refused).

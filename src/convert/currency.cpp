@@ -156,7 +156,7 @@ Umrechnungsergebnis Waehrungen_am_Tag(const Umrechnungsauftrag& auftrag, double 
 } // namespace
 
 Umrechnungsergebnis Rechnen_Waehrungen(const Umrechnungsauftrag& auftrag) {
-    const std::optional<long double> gelesen = Zahl_lesen(auftrag.Eingabe);
+    const std::optional<long double> gelesen = Eingabe_lesen(auftrag.Eingabe);
     // Rates are kept in double precision; a value double cannot hold is refused.
     const double v = gelesen ? static_cast<double>(*gelesen) : 0.0;
     if (v == 0 || !std::isfinite(v))

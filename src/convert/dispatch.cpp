@@ -10,10 +10,9 @@
 
 namespace talvero {
 
-Umrechnungsergebnis Umrechnen(const Umrechnungsauftrag& auftrag) {
-    if (!auftrag.Eintraege || auftrag.Quellindex < 0 ||
-        std::cmp_greater_equal(auftrag.Quellindex, auftrag.Eintraege->size()))
-        return {};
+namespace {
+
+Umrechnungsergebnis Routine_ausfuehren(const Umrechnungsauftrag& auftrag) {
     // The areas are told apart by the one name table of Sondergebiet_von.
     switch (Sondergebiet_von(auftrag.Gebietname)) {
     case Sondergebiet::Brueche:
@@ -38,6 +37,26 @@ Umrechnungsergebnis Umrechnen(const Umrechnungsauftrag& auftrag) {
         break;
     }
     return Rechnen_Sonstige(auftrag);
+}
+
+// Areas whose value is a decimal number (not a clock time, a date or a whole number
+// of a number system).
+bool Liest_Dezimalzahl(Sondergebiet art) {
+    return art != Sondergebiet::Weltzeit && art != Sondergebiet::Kalender &&
+           art != Sondergebiet::Zahlensysteme;
+}
+
+} // namespace
+
+Umrechnungsergebnis Umrechnen(const Umrechnungsauftrag& auftrag) {
+    if (!auftrag.Eintraege || auftrag.Quellindex < 0 ||
+        std::cmp_greater_equal(auftrag.Quellindex, auftrag.Eintraege->size()))
+        return {};
+    Umrechnungsergebnis ergebnis = Routine_ausfuehren(auftrag);
+    if (ergebnis.Berechnet && Liest_Dezimalzahl(Sondergebiet_von(auftrag.Gebietname)))
+        if (const auto w = Wert_lesen(auftrag.Eingabe))
+            ergebnis.Lesehinweis = Lesehinweis(*w);
+    return ergebnis;
 }
 
 } // namespace talvero

@@ -4,7 +4,7 @@
 namespace talvero {
 
 Umrechnungsergebnis Rechnen_Sonstige(const Umrechnungsauftrag& auftrag) {
-    const std::optional<long double> v = Zahl_lesen(auftrag.Eingabe);
+    const std::optional<long double> v = Eingabe_lesen(auftrag.Eingabe);
     if (!v || *v == 0)
         return Abbruch(Eingabefehler());
     const ObjektListe& eintraege = *auftrag.Eintraege;

@@ -81,10 +81,11 @@ Umrechnungsergebnis aus_Bruch(const Umrechnungsauftrag& auftrag) {
 }
 
 Umrechnungsergebnis aus_Dezimalzahl(const Umrechnungsauftrag& auftrag) {
-    const std::optional<long double> v = Zahl_lesen(auftrag.Eingabe);
-    if (!v || *v == 0)
+    const std::optional<Gelesener_Wert> v = Wert_lesen(auftrag.Eingabe);
+    if (!v || v->Wert == 0)
         return Abbruch(Eingabefehler());
-    const QString s = Tausche(auftrag.Eingabe, u',', u'.').trimmed();
+    // The digits as typed, without group separators and with a decimal point.
+    const QString& s = v->Normalform;
     if (s.contains(u'e', Qt::CaseInsensitive))
         return Abbruch(
             Wertfehler(Falsche_Eingabe(u"Bitte die "
@@ -112,7 +113,7 @@ Umrechnungsergebnis aus_Dezimalzahl(const Umrechnungsauftrag& auftrag) {
     const qint64 zaehler = nachkomma.toLongLong();
     const qint64 nenner = static_cast<qint64>(std::pow(10.0, double(nachkomma.size())));
     return Ergebnisse_nach_Position(*auftrag.Eintraege, Bruchtext(negativ, ganz, zaehler, nenner),
-                                    *v);
+                                    v->Wert);
 }
 
 } // namespace

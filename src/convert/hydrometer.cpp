@@ -148,7 +148,7 @@ Ergebnispaar Zielwert(const Typ_Ausgabetext& t, long double e, const std::option
 } // namespace
 
 Umrechnungsergebnis Rechnen_Araeometerskalen(const Umrechnungsauftrag& auftrag) {
-    const std::optional<long double> gelesen = Zahl_lesen(auftrag.Eingabe);
+    const std::optional<Gelesener_Wert> gelesen = Wert_lesen(auftrag.Eingabe);
     if (!gelesen)
         return Abbruch(Eingabefehler());
     const ObjektListe& eintraege = *auftrag.Eintraege;
@@ -163,11 +163,11 @@ Umrechnungsergebnis Rechnen_Araeometerskalen(const Umrechnungsauftrag& auftrag) 
         return Abbruch(Keine_Formel());
 
     Umrechnungsergebnis ergebnis;
-    long double v = *gelesen;
+    long double v = gelesen->Wert;
     // Scale readings have no sign: a typed minus is dropped, in the field too.
     if (v < 0) {
         v = -v;
-        ergebnis.Neue_Eingabe = Tausche(Tausche(auftrag.Eingabe, u',', u'.'), u'-', u' ');
+        ergebnis.Neue_Eingabe = Tausche(gelesen->Normalform, u'-', u' ');
     }
 
     bool schwer = skala->art == Art::Schwer;

@@ -55,7 +55,7 @@ const Schuhskala* Skala_von(const TAusgabetextobject& e) {
 
 Umrechnungsergebnis Rechnen_Schuhgroessen(const Umrechnungsauftrag& auftrag) {
     // Computed in double precision, like the size tables they come from.
-    const std::optional<long double> v = Zahl_lesen(auftrag.Eingabe);
+    const std::optional<long double> v = Eingabe_lesen(auftrag.Eingabe);
     if (!v)
         return Abbruch(Eingabefehler());
     const ObjektListe& eintraege = *auftrag.Eintraege;

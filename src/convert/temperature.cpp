@@ -79,7 +79,7 @@ long double aus_Kelvin(Skala s, long double K) {
 Umrechnungsergebnis Rechnen_Temperatur(const Umrechnungsauftrag& auftrag) {
     // Zero and negative temperatures are values like any other; absolute zero is not
     // checked.
-    const std::optional<long double> v = Zahl_lesen(auftrag.Eingabe);
+    const std::optional<long double> v = Eingabe_lesen(auftrag.Eingabe);
     if (!v)
         return Abbruch(Eingabefehler());
     const ObjektListe& eintraege = *auftrag.Eintraege;

@@ -58,7 +58,7 @@ long double aus_Quadratmeter(const Viskositaetseinheit& u, long double k,
 } // namespace
 
 Umrechnungsergebnis Rechnen_Viskokin_alt(const Umrechnungsauftrag& auftrag) {
-    const std::optional<long double> v = Zahl_lesen(auftrag.Eingabe);
+    const std::optional<long double> v = Eingabe_lesen(auftrag.Eingabe);
     if (!v)
         return Abbruch(Eingabefehler());
     const ObjektListe& eintraege = *auftrag.Eintraege;

@@ -6,6 +6,7 @@
 #include <QChar>
 #include <QDate>
 #include <QString>
+#include <optional>
 #include <vector>
 
 namespace talvero {
@@ -61,6 +62,8 @@ struct TAusgabetextobject {
     qint32 Position_in_Datei = 0;
     E_String Rechenergebnis_wiss;
     E_String Rechenergebnis_Fliesskomma;
+    // The computed number behind both texts, where they show one.
+    std::optional<long double> Rechenwert = std::nullopt;
 };
 
 using ObjektListe = std::vector<TAusgabetextobject>;

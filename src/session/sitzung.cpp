@@ -2,6 +2,7 @@
 #include "session/sitzung.h"
 
 #include "convert/dispatch.h"
+#include "convert/export.h"
 #include "database/areatable.h"
 #include "database/atomicfile.h"
 #include "database/folders.h"
@@ -169,15 +170,16 @@ Umrechnungsergebnis Sitzung::Rechnen(const QString& Eingabe, int Quellzeile,
     }
     if (ergebnis.Berechnet && ergebnis.Ergebnisse.size() == objekte_.size()) {
         emit Liste_wird_geaendert();
-        for (std::size_t i = 0; i < objekte_.size(); ++i) {
-            objekte_[i].Rechenergebnis_wiss = ergebnis.Ergebnisse[i].wiss;
-            objekte_[i].Rechenergebnis_Fliesskomma = ergebnis.Ergebnisse[i].fliess;
-        }
+        Ergebnisse_eintragen(objekte_, ergebnis.Ergebnisse);
         kursstand_ = ergebnis.Stand;
         regeln_.clear();
         for (std::size_t i = 0; i < ergebnis.Regeln.size() && i < objekte_.size(); ++i)
             regeln_[objekte_[i].Position_in_Datei] = ergebnis.Regeln[i];
         rechenmodus_ = true;
+        lesehinweis_ = ergebnis.Lesehinweis;
+        const Typ_Ausgabetext& quelle =
+            objekte_[static_cast<std::size_t>(auftrag.Quellindex)].Ausgabetext;
+        rechenkopf_ = {auftrag.Gebietname, Eingabe, quelle.Einheit, quelle.Land_Name};
         zeile_ = auftrag.Quellindex;
         emit Geaendert(Aenderung::Liste | Aenderung::Auswahl | Aenderung::Ergebnisse);
     }

@@ -4,6 +4,7 @@
 #include "common/areas.h"
 #include "common/message.h"
 #include "convert/conversion.h"
+#include "convert/export.h"
 #include "database/countries.h"
 #include "database/hiding.h"
 #include "database/records.h"
@@ -219,6 +220,10 @@ public:
 
     const ObjektListe& Objekte() const { return objekte_; }
     bool Rechenmodus() const { return rechenmodus_; }
+    // How the value of the last computation was read, when it reads two ways.
+    const QString& Lesehinweis() const { return lesehinweis_; }
+    // What the results were computed from: area, value as typed, source unit.
+    const Listenkopf& Rechenkopf() const { return rechenkopf_; }
     bool Wissenschaftlich() const { return einstellungen_.Ausgabe_wissenschaftlich; }
     bool Automatisch() const { return einstellungen_.Automatisches_Rechnen; }
     const QString& Sortierung() const { return einstellungen_.ESortierung; }
@@ -268,6 +273,8 @@ private:
     Ladeart ladeart_ = Ladeart::Normal;
     Datendateispeicher suchdateien_;
     bool rechenmodus_ = false;
+    QString lesehinweis_;
+    Listenkopf rechenkopf_;
     Einstellungen einstellungen_;
     std::optional<Einstellungen> gespeichert_;
     Laenderlisten laender_;

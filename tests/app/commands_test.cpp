@@ -17,11 +17,13 @@
 #include <QLineEdit>
 #include <QListView>
 #include <QRegularExpression>
+#include <QTemporaryDir>
 #include <QTest>
 #include <QTextBrowser>
 #include <QToolTip>
 #include <QWindow>
 #include <gtest/gtest.h>
+#include <map>
 
 using namespace talvero;
 using namespace talvero::test;
@@ -400,6 +402,99 @@ TEST(HelpTest, EveryPageLoadsAndEveryLinkLeadsToAPage) {
         EXPECT_FALSE(b->toPlainText().trimmed().isEmpty()) << pfad.toStdString();
     }
     EXPECT_GE(seiten, 10);
+}
+
+// The fixture's lengths at 2 Meter, with 17 significant digits.
+const std::map<QString, QString> kZweiMeter = {{u"Meter"_qs, u"2"_qs},
+                                               {u"Zoll"_qs, u"78,740157480314961"_qs},
+                                               {u"Rute"_qs, u"0,68493150684931507"_qs},
+                                               {u"Fuß"_qs, u"6,5616797900262467"_qs},
+                                               {u"Ärmel"_qs, u"3,3333333333333333"_qs}};
+
+// The list as the window shows it, one line per unit in its order.
+QString Erwartete_Liste(const TMyWindow& w, QChar trenner, const QString& ende) {
+    QString text =
+        u"2 Meter (SI-Einheit)"_qs + trenner + u"Einheit"_qs + trenner + u"Land"_qs + ende;
+    for (const TAusgabetextobject& e : w.sitzung().Objekte())
+        text += kZweiMeter.at(e.Ausgabetext.Einheit) + trenner + e.Ausgabetext.Einheit + trenner +
+                e.Ausgabetext.Land_Name + ende;
+    return text;
+}
+
+TEST(ClipboardTest, CopyWithTheUnitAndTheWholeList) {
+    Fensterumgebung f;
+    auto w = f.Fenster_starten();
+    QApplication::setActiveWindow(w.get());
+    auto* feld = Kind<QLineEdit>(*w, "Edit_Eingabe");
+    QClipboard* ablage = QApplication::clipboard();
+    feld->setFocus();
+
+    // Nothing computed: nothing to copy.
+    ablage->setText(u"x"_qs);
+    QTest::keyClick(feld, Qt::Key_C, Qt::ControlModifier | Qt::ShiftModifier);
+    QTest::keyClick(feld, Qt::Key_C, Qt::ControlModifier | Qt::AltModifier);
+    EXPECT_EQ(ablage->text(), u"x"_qs);
+    EXPECT_FALSE(w->befehle().liste_exportieren->isEnabled());
+
+    feld->selectAll();
+    QTest::keyClick(feld, Qt::Key_2);
+    QTest::keyClick(feld, Qt::Key_Return);
+    ASSERT_TRUE(w->sitzung().Rechenmodus());
+    EXPECT_TRUE(w->befehle().liste_exportieren->isEnabled());
+
+    w->befehle().wissenschaftlich->trigger();
+    QTest::keyClick(feld, Qt::Key_C, Qt::ControlModifier | Qt::AltModifier);
+    EXPECT_EQ(ablage->text(), u"2,000000E+0000 Meter"_qs);
+    w->befehle().festkomma->trigger();
+    QTest::keyClick(feld, Qt::Key_C, Qt::ControlModifier | Qt::AltModifier);
+    EXPECT_EQ(ablage->text(), u"2,0000000000 Meter"_qs);
+    QTest::keyClick(feld, Qt::Key_C, Qt::ControlModifier);
+    EXPECT_EQ(ablage->text(), u"2,0000000000"_qs) << "Ctrl+C still copies the number alone";
+
+    // The whole list in full precision, whatever the display form.
+    w->befehle().wissenschaftlich->trigger();
+    QTest::keyClick(feld, Qt::Key_C, Qt::ControlModifier | Qt::ShiftModifier);
+    EXPECT_EQ(ablage->text(), Erwartete_Liste(*w, u'\t', u"\n"_qs));
+}
+
+TEST(ExportTest, TheListGoesIntoTheChosenFileOrAMessageSaysWhyNot) {
+    Fensterumgebung f;
+    auto w = f.Fenster_starten();
+    QApplication::setActiveWindow(w.get());
+    auto* feld = Kind<QLineEdit>(*w, "Edit_Eingabe");
+    feld->setFocus();
+    feld->selectAll();
+    QTest::keyClick(feld, Qt::Key_2);
+    QTest::keyClick(feld, Qt::Key_Return);
+    f.Meldungstexte();
+
+    QTemporaryDir ordner;
+    const QString pfad = ordner.filePath(u"länge.csv"_qs);
+    w->Exportwahl_setzen([&] {
+        return std::optional(TMyWindow::Exportziel{pfad, Listenformat::CSV_deutsch});
+    });
+    w->befehle().liste_exportieren->trigger();
+    EXPECT_TRUE(f.Meldungstexte().isEmpty());
+    QFile datei(pfad);
+    ASSERT_TRUE(datei.open(QIODevice::ReadOnly));
+    EXPECT_EQ(QString::fromUtf8(datei.readAll()), Erwartete_Liste(*w, u';', u"\r\n"_qs));
+
+    // A folder that does not exist: a message, and no file anywhere.
+    const QString fehlt = ordner.filePath(u"fehlt/liste.csv"_qs);
+    w->Exportwahl_setzen([&] {
+        return std::optional(TMyWindow::Exportziel{fehlt, Listenformat::CSV_deutsch});
+    });
+    w->befehle().liste_exportieren->trigger();
+    const QStringList texte = f.Meldungstexte();
+    ASSERT_EQ(texte.size(), 1);
+    EXPECT_TRUE(texte[0].startsWith(u"Die Liste wurde nicht exportiert."_qs))
+        << texte[0].toStdString();
+    EXPECT_FALSE(QFile::exists(fehlt));
+
+    // Cancelling the choice writes nothing and says nothing.
+    w->Exportwahl_setzen([] { return std::optional<TMyWindow::Exportziel>(); });
+    w->befehle().liste_exportieren->trigger();
+    EXPECT_TRUE(f.Meldungstexte().isEmpty());
 }
 
 } // namespace

@@ -10,6 +10,7 @@
 #include <QPlainTextEdit>
 #include <QPushButton>
 #include <QRadioButton>
+#include <QTest>
 #include <gtest/gtest.h>
 
 using namespace talvero;
@@ -83,11 +84,43 @@ TEST_F(ShippedWindowTest, LengthAndTheEntryError) {
     EXPECT_EQ(Ergebnis(u"Meter"_qs), u"1.609,3440000"_qs);
 
     auto* edit = w->findChild<QLineEdit*>(u"Edit_Eingabe"_qs);
-    Rechnen(u"Meile"_qs, u"1.000,5"_qs);
+    Rechnen(u"Meile"_qs, u"1.00,5"_qs);
     ASSERT_EQ(rekorder.gezeigt.size(), 1u);
     EXPECT_EQ(rekorder.gezeigt[0].text, u"Falsche Eingabe im Werteingabefeld! Bitte ändern! "_qs);
-    EXPECT_EQ(edit->selectedText(), u"1.000,5"_qs);
+    EXPECT_EQ(edit->selectedText(), u"1.00,5"_qs);
     EXPECT_EQ(Ergebnis(u"Meter"_qs), u"1.609,3440000"_qs) << "results stay as they were";
+}
+
+TEST_F(ShippedWindowTest, TypedGermanFormsAndTheNoteOnTheAmbiguousOne) {
+    Gebiet(u"Länge"_qs);
+    w->Zeile_waehlen(Zeile(u"Meile"_qs));
+    w->Einheit_gewaehlt();
+    auto* edit = w->findChild<QLineEdit*>(u"Edit_Eingabe"_qs);
+    auto* kopf = w->findChild<QLabel*>(u"Label_Ausgangseinheit"_qs);
+    const auto tippen = [&](const QString& text) {
+        edit->setFocus();
+        edit->selectAll();
+        QTest::keyClick(edit, Qt::Key_Delete);
+        QTest::keyClicks(edit, text);
+        QTest::keyClick(edit, Qt::Key_Return);
+    };
+
+    tippen(u"1.234,5"_qs);
+    EXPECT_TRUE(rekorder.gezeigt.empty());
+    EXPECT_EQ(Ergebnis(u"Meter"_qs), u"1.986.735,1680"_qs);
+    EXPECT_EQ(kopf->text(), u"1.234,5  Meile"_qs);
+
+    tippen(u"1 234,5"_qs);
+    EXPECT_EQ(Ergebnis(u"Meter"_qs), u"1.986.735,1680"_qs);
+
+    tippen(u"1.234"_qs);
+    EXPECT_TRUE(rekorder.gezeigt.empty());
+    EXPECT_EQ(Ergebnis(u"Meter"_qs), u"1.985,9304960"_qs);
+    EXPECT_EQ(kopf->text(), u"1.234 (gelesen als 1,234, nicht 1234)  Meile"_qs);
+
+    // A form that reads one way only has no note.
+    tippen(u"1.234.000"_qs);
+    EXPECT_EQ(kopf->text(), u"1.234.000  Meile"_qs);
 }
 
 TEST_F(ShippedWindowTest, NumberSystemsReportWrongRomanNumerals) {

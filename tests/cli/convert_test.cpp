@@ -66,6 +66,24 @@ TEST_F(ConvertTest, PrintsEveryUnitInFileOrder) {
         << land.out.toStdString();
 }
 
+TEST_F(ConvertTest, ReadsGermanFormsAndNotesTheAmbiguousOneOnStandardError) {
+    const Lauf gruppiert = convert({u"Länge"_qs, u"Meter"_qs, u"\u22121\u202F234,5"_qs});
+    EXPECT_EQ(gruppiert.code, 0) << gruppiert.err.toStdString();
+    EXPECT_TRUE(gruppiert.out.contains(u"Meter\tSI-Einheit\t-1.234,5000000\n"_qs))
+        << gruppiert.out.toStdString();
+    EXPECT_TRUE(gruppiert.err.isEmpty());
+
+    const Lauf punkt = convert({u"Länge"_qs, u"Meter"_qs, u"1.234"_qs});
+    EXPECT_EQ(punkt.code, 0);
+    EXPECT_TRUE(punkt.out.contains(u"Meter\tSI-Einheit\t1,2340000000\n"_qs))
+        << punkt.out.toStdString();
+    EXPECT_EQ(punkt.err, u"Hinweis: \"1.234\" gelesen als 1,234, nicht 1234.\n"_qs);
+
+    const Lauf falsch = convert({u"Länge"_qs, u"Meter"_qs, u"1.23.456"_qs});
+    EXPECT_EQ(falsch.code, 1);
+    EXPECT_TRUE(falsch.out.isEmpty());
+}
+
 TEST_F(ConvertTest, BadInputAndUnknownNamesExitWithTheMessage) {
     const Lauf falsch = convert({u"Länge"_qs, u"Meter"_qs, u"1,5,5"_qs});
     EXPECT_EQ(falsch.code, 1);

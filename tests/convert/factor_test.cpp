@@ -79,7 +79,7 @@ INSTANTIATE_TEST_SUITE_P(Faktor, FaktorTest,
 
 TEST(FaktorTest, ZeroAndUnreadableValuesAreEntryErrors) {
     for (const QString& eingabe :
-         {u"0"_qs, u"0,0"_qs, u"-0"_qs, u""_qs, u"1,5 "_qs, u"1.000,5"_qs, u"1e-99999"_qs}) {
+         {u"0"_qs, u"0,0"_qs, u"-0"_qs, u""_qs, u"1,5 x"_qs, u"1.00,5"_qs, u"1e-99999"_qs}) {
         const Umrechnungsergebnis r = Rechnen(u"Länge"_qs, Laengen(), 0, eingabe);
         EXPECT_FALSE(r.Berechnet) << eingabe.toStdString();
         ASSERT_EQ(r.Meldungen.size(), 1u);

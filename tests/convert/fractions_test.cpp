@@ -130,7 +130,7 @@ INSTANTIATE_TEST_SUITE_P(
         FalscherBruch{"numeratorBeyond32Bit", Bruch, u"2147483648/3", Zu_gross},
         FalscherBruch{"denominatorBeyond32Bit", Bruch, u"1/99999999999999999999", Zu_gross},
         FalscherBruch{"decimalZero", Dezimalzahl, u"0", Eingabefehler},
-        FalscherBruch{"decimalUnreadable", Dezimalzahl, u"0,5 ", Eingabefehler},
+        FalscherBruch{"decimalUnreadable", Dezimalzahl, u"0,5,5", Eingabefehler},
         FalscherBruch{"decimalWhole", Dezimalzahl, u"2", GanzeZahl},
         FalscherBruch{"decimalWholeWithZero", Dezimalzahl, u"2,0", GanzeZahl},
         FalscherBruch{"decimalPointOnly", Dezimalzahl, u"5.", GanzeZahl},

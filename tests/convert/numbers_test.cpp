@@ -26,23 +26,27 @@ TEST_P(StandardPairTest, Texts) {
 
 INSTANTIATE_TEST_SUITE_P(
     Numbers, StandardPairTest,
-    testing::Values(PairCase{"mile", 1609.344L, u"1,609344E+0003", u"1.609,3440000"},
-                    PairCase{"inch", 0.0254L, u"2,540000E-0002", u"0,0254000000"},
-                    PairCase{"one", 1.0L, u"1,000000E+0000", u"1,0000000000"},
-                    PairCase{"zero", 0.0L, u"0,000000E+0000", u"0,000000E+0000"},
-                    PairCase{"minus40", -40.0L, u"-4,000000E+0001", u"-40,000000000"},
-                    PairCase{"thousands", 123456.789L, u"1,234568E+0005", u"123.456,78900"},
-                    PairCase{"negativeThousands", -123456.5L, u"-1,234565E+0005",
-                             u"-123.456,50000"},
-                    PairCase{"noDecimals", 12345678901.0L, u"1,234568E+0010", u"12345678901"},
-                    PairCase{"twoDecimals", 999999999.99L, u"1,000000E+0009", u"999.999.999,99"},
-                    PairCase{"tooLarge", 1e13L, u"1,000000E+0013", u"1,000000E+0013"},
-                    PairCase{"tooSmall", 4e-11L, u"4,000000E-0011", u"4,000000E-0011"},
-                    PairCase{"justLargeEnough", 7e-11L, u"7,000000E-0011", u"0,0000000001"},
-                    PairCase{"roundsUp", 9.99999999996L, u"1,000000E+0001", u"10,0000000000"},
-                    PairCase{"cutAfter15", -1234567890.12L, u"-1,234568E+0009", u"-1.234.567.890,"},
-                    PairCase{"largeExponent", 1.5e4000L, u"1,500000E+4000", u"1,500000E+4000"},
-                    PairCase{"upperBound", 9.9e12L, u"9,900000E+0012", u"9900000000000"}),
+    testing::Values(
+        PairCase{"mile", 1609.344L, u"1,609344E+0003", u"1.609,3440000"},
+        PairCase{"inch", 0.0254L, u"2,540000E-0002", u"0,0254000000"},
+        PairCase{"one", 1.0L, u"1,000000E+0000", u"1,0000000000"},
+        PairCase{"zero", 0.0L, u"0,000000E+0000", u"0,000000E+0000"},
+        PairCase{"minus40", -40.0L, u"-4,000000E+0001", u"-40,000000000"},
+        PairCase{"thousands", 123456.789L, u"1,234568E+0005", u"123.456,78900"},
+        PairCase{"negativeThousands", -123456.5L, u"-1,234565E+0005", u"-123.456,50000"},
+        PairCase{"noDecimals", 12345678901.0L, u"1,234568E+0010", u"12345678901"},
+        PairCase{"twoDecimals", 999999999.99L, u"1,000000E+0009", u"999.999.999,99"},
+        PairCase{"tooLarge", 1e13L, u"1,000000E+0013", u"1,000000E+0013"},
+        PairCase{"tooSmall", 4e-11L, u"4,000000E-0011", u"4,000000E-0011"},
+        PairCase{"justLargeEnough", 7e-11L, u"7,000000E-0011", u"0,0000000001"},
+        PairCase{"roundsUp", 9.99999999996L, u"1,000000E+0001", u"10,0000000000"},
+        // Texts longer than a result field show the scientific form instead.
+        PairCase{"tooLongNegative", -1234567890.12L, u"-1,234568E+0009", u"-1,234568E+0009"},
+        PairCase{"justFitsNegative", -999999999.12L, u"-1,000000E+0009", u"-999.999.999,12"},
+        PairCase{"justFits", 1234567890.12L, u"1,234568E+0009", u"1.234.567.890,1"},
+        PairCase{"roundsIntoTooLong", 9999999999.96L, u"1,000000E+0010", u"1,000000E+0010"},
+        PairCase{"largeExponent", 1.5e4000L, u"1,500000E+4000", u"1,500000E+4000"},
+        PairCase{"upperBound", 9.9e12L, u"9,900000E+0012", u"9900000000000"}),
     [](const auto& fall) { return std::string(fall.param.name); });
 
 TEST(FormattingTest, DecimalsRule) {
@@ -87,6 +91,10 @@ TEST(FormattingTest, Variants) {
     EXPECT_EQ(Viskositaetspaar(12345.5L), (Ergebnispaar{u"1,234550E+0004", u"12345,500000"}));
     EXPECT_EQ(Schuhpaar(42.25L), (Ergebnispaar{u"4,225000E+0001", u"42,2"}));
     EXPECT_EQ(Schuhpaar(-1), (Ergebnispaar{u"keine Angabe", u"keine Angabe"}));
+    // No variant cuts a long fixed-point text.
+    EXPECT_EQ(Viskositaetspaar(1.5e20L).fliess.text(), u"1,500000E+0020"_qs);
+    EXPECT_EQ(Viskositaetspaar(-123456789012345.5L).fliess.text(), u"-1,234568E+0014"_qs);
+    EXPECT_EQ(Schuhpaar(1e15L).fliess.text(), u"1,000000E+0015"_qs);
     EXPECT_EQ(Standardpaar(1234.5L, false).fliess.text(), u"1234,5000000"_qs);
     EXPECT_EQ(Textpaar(u"XIV"_qs), (Ergebnispaar{u"XIV", u"XIV"}));
 }
