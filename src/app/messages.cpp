@@ -2,6 +2,7 @@
 #include "app/messages.h"
 
 #include <QApplication>
+#include <QMainWindow>
 #include <QMessageBox>
 
 namespace talvero {
@@ -18,6 +19,20 @@ Meldungsdienst& meldungsdienst() {
 
 void meldungsdienst_installieren(Meldungsdienst* dienst) {
     installiert = dienst;
+}
+
+QWidget* Meldungsfenster::Elternfenster() {
+    if (QWidget* modal = QApplication::activeModalWidget())
+        return modal;
+    if (QWidget* fokus = QApplication::focusWidget())
+        return fokus->window();
+    if (QWidget* aktiv = QApplication::activeWindow())
+        return aktiv;
+    // Messages of the start come before the window manager activated the window.
+    for (QWidget* w : QApplication::topLevelWidgets())
+        if (qobject_cast<QMainWindow*>(w) && w->isVisible())
+            return w;
+    return nullptr;
 }
 
 void Meldungsfenster::zeigen(const Meldung& meldung) {
@@ -42,7 +57,7 @@ void Meldungsfenster::zeigen(const Meldung& meldung) {
     // The texts keep the CR LF line ends of the files; the box wants plain line feeds.
     QString text = meldung.text;
     text.replace(QStringLiteral("\r\n"), QStringLiteral("\n"));
-    QMessageBox box(icon, titel, text, QMessageBox::Ok, QApplication::activeWindow());
+    QMessageBox box(icon, titel, text, QMessageBox::Ok, Elternfenster());
     box.exec();
 }
 
@@ -51,7 +66,7 @@ Antwort Meldungsfenster::fragen(const QString& text, bool mitAbbrechen) {
     if (mitAbbrechen)
         knoepfe |= QMessageBox::Cancel;
     QMessageBox box(QMessageBox::Question, QStringLiteral("Bestätigen"), text, knoepfe,
-                    QApplication::activeWindow());
+                    Elternfenster());
     box.setEscapeButton(mitAbbrechen ? QMessageBox::Cancel : QMessageBox::No);
     switch (box.exec()) {
     case QMessageBox::Yes:

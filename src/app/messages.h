@@ -4,6 +4,7 @@
 #include "common/message.h"
 
 #include <QString>
+#include <QWidget>
 #include <deque>
 #include <vector>
 
@@ -40,9 +41,13 @@ public:
     Meldungsdienst_Einsatz& operator=(const Meldungsdienst_Einsatz&) = delete;
 };
 
-// Shows modal message boxes over the active window.
+// Shows modal message boxes over the window or dialog that caused them.
 class Meldungsfenster : public Meldungsdienst {
 public:
+    // The window a message stands over: the open modal dialog, else the window that
+    // holds the focus or is active, else the program's main window.
+    static QWidget* Elternfenster();
+
     void zeigen(const Meldung& meldung) override;
     Antwort fragen(const QString& text, bool mitAbbrechen) override;
 };
