@@ -52,8 +52,28 @@ void Auge(QPainter& p, bool durchgestrichen) {
     }
 }
 
+// Dark signs on a light plate of their own, so that they stand out on light and dark
+// tool bars alike.
+void Platte(QPainter& p) {
+    p.setPen(QPen(QColor(120, 120, 120), 1));
+    p.setBrush(QColor(250, 250, 250));
+    p.drawRoundedRect(QRectF(1.5, 1.5, 21, 21), 4, 4);
+}
+
 void Zeichnen(QPainter& p, Symbol s) {
     const QColor dunkel(40, 40, 40);
+    switch (s) {
+    case Symbol::Suchen:
+    case Symbol::SortAlphabet:
+    case Symbol::SortLand:
+    case Symbol::SortGroesse:
+    case Symbol::Fliesskomma:
+    case Symbol::Wissenschaftlich:
+        Platte(p);
+        break;
+    default:
+        break;
+    }
     switch (s) {
     case Symbol::GebietInfo:
         Kreis_mit_i(p, QColor(30, 90, 180));

@@ -2,6 +2,7 @@
 #include "app/application.h"
 
 #include "app/icons.h"
+#include "app/placement.h"
 #include "app/translations.h"
 #include "common/numbers.h"
 
@@ -16,6 +17,7 @@ void Anwendung_einrichten(QApplication& app) {
     QApplication::setDesktopFileName(QStringLiteral("de.quellwerk.talvero"));
     QApplication::setWindowIcon(Programmsymbol());
     Deutsche_Uebersetzung_installieren(app);
+    Fenster_auf_Bildschirm_halten();
 }
 
 } // namespace talvero

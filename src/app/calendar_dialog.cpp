@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "app/calendar_dialog.h"
 
+#include "app/contrast.h"
 #include "app/messages.h"
 #include "app/naming.h"
 #include "calendar/perpetual.h"
@@ -56,7 +57,12 @@ TKalenderDlg::TKalenderDlg(QWidget* parent) : QDialog(parent) {
     dateRow->addWidget(wochentagKnopf);
     upperForm->addRow(QStringLiteral("Datum (z.B. 15.03.1940):"), dateRow);
     wochentag_ = Benennen(new QLabel(upper), QStringLiteral("Label3"), QStringLiteral("Wochentag"));
-    wochentag_->setStyleSheet(QStringLiteral("color: blue; font-weight: bold;"));
+    Akzentfarbe(wochentag_, Qt::blue);
+    {
+        QFont f = wochentag_->font();
+        f.setBold(true);
+        wochentag_->setFont(f);
+    }
     upperForm->addRow(wochentag_);
     umstellungshinweis_ = Hinweisfeld(upper, "Memo2", 4);
     upperForm->addRow(umstellungshinweis_);

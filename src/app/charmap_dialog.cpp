@@ -43,7 +43,8 @@ QVariant Zeichenmodell::data(const QModelIndex& index, int role) const {
     case Qt::DisplayRole:
         return raster_->Zelle(index.row(), index.column());
     case Qt::ForegroundRole:
-        return QBrush(Zeichenraster::Nummernzeile(index.row()) ? Qt::blue : Qt::black);
+        // Number rows in blue; the characters in the palette's text colour.
+        return Zeichenraster::Nummernzeile(index.row()) ? QVariant(QBrush(Qt::blue)) : QVariant();
     default:
         return {};
     }

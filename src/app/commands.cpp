@@ -53,8 +53,8 @@ std::unique_ptr<Befehle> Befehle_erzeugen(QMainWindow* window, QComboBox* gebiet
         Eintrag(datei, "ListeExportieren1", QStringLiteral("Liste &exportieren..."),
                 QStringLiteral("Die berechnete Liste als CSV-, Text- oder HTML-Datei speichern"));
     datei->addSeparator();
-    b->beenden =
-        Eintrag(datei, "Beenden1", QStringLiteral("&Beenden"), QStringLiteral("Talvero beenden"));
+    b->beenden = Eintrag(datei, "Beenden1", QStringLiteral("&Beenden"),
+                         QStringLiteral("Talvero beenden"), QKeySequence(Qt::CTRL | Qt::Key_Q));
 
     QMenu* bearbeiten = bar->addMenu(QStringLiteral("&Bearbeiten"));
     b->ergebnis_kopieren =
@@ -94,10 +94,11 @@ std::unique_ptr<Befehle> Befehle_erzeugen(QMainWindow* window, QComboBox* gebiet
     b->eigene_einheit =
         Eintrag(einheit, "EigeneEinheiteinfuegen1", QStringLiteral("Ei&gene Einheit einfügen..."));
     b->faktor_aendern = Eintrag(einheit, "Umrechnungsfaktoraendern1",
-                                QStringLiteral("&Umrechnungsfaktor ändern..."));
+                                QStringLiteral("Umrechnungs&faktor ändern..."));
     einheit->addSeparator();
-    b->einheiten_suchen = Eintrag(einheit, "Einheitensuchen1", QStringLiteral("Einheiten s&uchen"),
-                                  QStringLiteral("Einheit suchen"));
+    b->einheiten_suchen =
+        Eintrag(einheit, "Einheitensuchen1", QStringLiteral("Einheiten &suchen"),
+                QStringLiteral("Einheit suchen"), QKeySequence(Qt::CTRL | Qt::Key_F));
     b->einheiteninfo =
         Eintrag(einheit, "InformationenzurEinheit1", QStringLiteral("&Informationen zur Einheit"),
                 QStringLiteral("Informationen zur Einheit"));
@@ -133,7 +134,7 @@ std::unique_ptr<Befehle> Befehle_erzeugen(QMainWindow* window, QComboBox* gebiet
         Eintrag(einstellungen, "Laenderausblenden1", QStringLiteral("Lä&nder aus-/einblenden..."),
                 QStringLiteral("Länder aus- und einblenden"));
     b->automatisch =
-        Eintrag(einstellungen, "AutomatischesRechnen1", QStringLiteral("&Automatisches Rechnen"),
+        Eintrag(einstellungen, "AutomatischesRechnen1", QStringLiteral("Au&tomatisches Rechnen"),
                 QStringLiteral("Bei jeder Änderung sofort umrechnen"));
     b->automatisch->setCheckable(true);
 
@@ -147,7 +148,7 @@ std::unique_ptr<Befehle> Befehle_erzeugen(QMainWindow* window, QComboBox* gebiet
              {&b->stoffdaten, "Stoffdaten1", QStringLiteral("&Stoffdaten")},
              {&b->diverse_daten, "DiverseDaten1", QStringLiteral("&Diverse Daten")},
              {&b->zeichentabellen, "Zeichentabellen1", QStringLiteral("&Zeichentabellen")},
-             {&b->vorwahlen, "Auslandsvorwahlen1", QStringLiteral("Auslands&vorwahlen")},
+             {&b->vorwahlen, "Auslandsvorwahlen1", QStringLiteral("&Auslandsvorwahlen")},
              {&b->buchstabiertafel, "Buchstabiertafel1", QStringLiteral("&Buchstabiertafel")},
              {&b->konfektion, "Konfektionsgroessen1", QStringLiteral("&Konfektionsgrößen")},
              {&b->naehrwerte, "Naehrwerttabelle1", QStringLiteral("&Nährwerttabelle")}})

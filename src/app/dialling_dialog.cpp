@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "app/dialling_dialog.h"
 
+#include "app/contrast.h"
 #include "app/messages.h"
 #include "app/naming.h"
 
@@ -39,7 +40,7 @@ TAuslandsvorwahlDlg::TAuslandsvorwahlDlg(QWidget* parent)
     QFont riesig = gross;
     riesig.setPointSizeF(gross.pointSizeF() * 1.6);
     vorwahl_->setFont(riesig);
-    vorwahl_->setStyleSheet(QStringLiteral("color: #1a4f9c;"));
+    Akzentfarbe(vorwahl_, QColor(0x1a, 0x4f, 0x9c));
     vorwahl_->setTextInteractionFlags(Qt::TextSelectableByMouse);
     flagge_ = Benennen(new QLabel(this), QStringLiteral("Image1"), QStringLiteral("Flagge"));
     // Flags are drawn twice their size; the place stays when a country has none.

@@ -17,6 +17,7 @@
 #include "app/nutrition_dialog.h"
 #include "app/own_unit_dialog.h"
 #include "app/password_dialog.h"
+#include "app/placement.h"
 #include "app/prefixes_dialog.h"
 #include "app/solid_dialog.h"
 #include "app/spelling_dialog.h"
@@ -72,6 +73,7 @@ void TMyWindow::Dialogbefehle_verbinden() {
                 dialog.exec();
                 return;
             }
+            Neben_Fenster_stellen(&dialog, this);
             dialog.show();
             dialog.raise();
             dialog.activateWindow();
@@ -147,6 +149,10 @@ TGebietNeuDlg& TMyWindow::Gebiet_neu_Dialog() {
 TGebietLoeschenDlg& TMyWindow::Gebiet_loeschen_Dialog() {
     return Dialog<TGebietLoeschenDlg>();
 }
+void TMyWindow::Dialoghilfe_einrichten(QDialog* dialog) {
+    Hilfetaste_setzen(dialog, [this]() -> Hilfefenster& { return Hilfe(); });
+}
+
 Hilfefenster& TMyWindow::Hilfe() {
     if (!hilfefenster_)
         hilfefenster_ = new Hilfefenster(this);

@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "app/elements_dialog.h"
 
+#include "app/contrast.h"
 #include "app/messages.h"
 #include "app/naming.h"
 
@@ -37,7 +38,7 @@ TElementeDlg::TElementeDlg(QWidget* parent)
     QFont riesig = gross;
     riesig.setPointSizeF(name_->font().pointSizeF() * 2.2);
     symbol_->setFont(riesig);
-    symbol_->setStyleSheet(QStringLiteral("color: #1a4f9c;"));
+    Akzentfarbe(symbol_, QColor(0x1a, 0x4f, 0x9c));
     symbol_->setMinimumWidth(90);
     symbol_->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
     kopf->addWidget(name_, 1, Qt::AlignBottom);

@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "app/figure_dialog.h"
 
+#include "app/contrast.h"
 #include "app/messages.h"
 #include "app/naming.h"
 
@@ -92,7 +93,10 @@ Formrechner_Dlg::Formrechner_Dlg(const Aufbau& aufbau, QWidget* parent)
         auto* wert = new QLabel(this);
         wert->setObjectName(Nummeriert("Label", 7 + 2 * k));
         wert->setTextInteractionFlags(Qt::TextSelectableByMouse);
-        wert->setStyleSheet(QStringLiteral("color: blue; font-weight: bold;"));
+        Akzentfarbe(wert, Qt::blue);
+        QFont fett = wert->font();
+        fett.setBold(true);
+        wert->setFont(fett);
         zeilen->addWidget(beschriftung, 5 + k, 0);
         zeilen->addWidget(wert, 5 + k, 1);
         ergebnisbeschriftungen_[static_cast<std::size_t>(k)] = beschriftung;

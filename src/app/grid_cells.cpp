@@ -1,6 +1,8 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "app/grid_cells.h"
 
+#include "app/contrast.h"
+
 #include <QPainter>
 
 namespace talvero {
@@ -36,7 +38,9 @@ void Zellzeichner::paint(QPainter* painter, const QStyleOptionViewItem& option,
     const QVariant schrift = index.data(Qt::FontRole);
     painter->setFont(schrift.isValid() ? schrift.value<QFont>() : option.font);
     const QVariant farbe = index.data(Qt::ForegroundRole);
-    painter->setPen(farbe.isValid() ? farbe.value<QBrush>().color()
+    // An accent of the cell is kept readable on the theme's background.
+    painter->setPen(farbe.isValid() ? Lesbar_auf(farbe.value<QBrush>().color(),
+                                                 option.palette.color(QPalette::Base))
                                     : option.palette.color(QPalette::Text));
     const QRect feld = option.rect.adjusted(2, 2, 0, 0);
     painter->setClipRect(option.rect);

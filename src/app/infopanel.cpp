@@ -1,16 +1,21 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "app/infopanel.h"
 
+#include "app/contrast.h"
+
 #include <QGridLayout>
 #include <QLabel>
 
 namespace talvero {
 namespace {
 
-QLabel* Label(QWidget* parent, const char* name, const QString& farbe) {
+// Captions in the palette's text colour; values and warnings in an accent that stays
+// readable on light and dark themes.
+QLabel* Label(QWidget* parent, const char* name, const QColor& akzent = {}) {
     auto* l = new QLabel(parent);
     l->setObjectName(QString::fromLatin1(name));
-    l->setStyleSheet(QStringLiteral("color: %1;").arg(farbe));
+    if (akzent.isValid())
+        Akzentfarbe(l, akzent);
     l->setTextInteractionFlags(Qt::TextSelectableByMouse);
     return l;
 }
@@ -44,8 +49,8 @@ Infopanel::Infopanel(QWidget* parent) : QFrame(parent) {
     land_ = paar("Info_Landname1", "Info_Landname2");
     ort_ = paar("Info_Ort1", "Info_ort2");
     zeitraum_ = paar("Info_Zeitraum1", "Info_Zeitraum2");
-    regional_ = Label(this, "Info_reg_Unterschiede", QStringLiteral("#c00000"));
-    zeitlich_ = Label(this, "Info_zeit_unterschiede", QStringLiteral("#c00000"));
+    regional_ = Label(this, "Info_reg_Unterschiede", QColor(0xc0, 0, 0));
+    zeitlich_ = Label(this, "Info_zeit_unterschiede", QColor(0xc0, 0, 0));
 
     // Symbol to derivation: the caption over its value.
     int row = 1;
@@ -69,8 +74,7 @@ Infopanel::Infopanel(QWidget* parent) : QFrame(parent) {
 }
 
 Infopanel::Paar Infopanel::paar(const char* captionName, const char* wertName) {
-    return {Label(this, captionName, QStringLiteral("#000000")),
-            Label(this, wertName, QStringLiteral("#0000c0"))};
+    return {Label(this, captionName), Label(this, wertName, QColor(0, 0, 0xc0))};
 }
 
 void Infopanel::setzen(const Paar& p, const QString& caption, const QString& wert) {

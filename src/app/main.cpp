@@ -63,6 +63,8 @@ std::optional<int> Ohne_Fenster(int argc, char* argv[]) {
 int main(int argc, char* argv[]) {
     if (const auto code = Ohne_Fenster(argc, argv))
         return *code;
+    // The pictures of the help pages, taken by the build.
+    Q_INIT_RESOURCE(hilfebilder);
     QApplication app(argc, argv);
     talvero::Anwendung_einrichten(app);
     talvero::Laenderdatei_vorab_lesen();

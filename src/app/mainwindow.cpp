@@ -9,6 +9,7 @@
 #include "app/messages.h"
 #include "app/naming.h"
 #include "app/password_dialog.h"
+#include "app/placement.h"
 #include "app/unitlist.h"
 #include "common/version.h"
 #include "database/loader.h"
@@ -82,6 +83,7 @@ int Fensterbreite(double faktor) {
 TMyWindow::TMyWindow(QWidget* parent) : QMainWindow(parent) {
     setObjectName(QStringLiteral("MyWindow"));
     setWindowFlag(Qt::WindowMaximizeButtonHint, false);
+    Fenster_auf_Bildschirm_halten();
 
     // Screen pixels per inch / 96 x 1.02, in extended precision, kept as a double.
     const long double dpi = QGuiApplication::primaryScreen()

@@ -147,8 +147,10 @@ public:
     // The dialogs of the menus and their commands stand in one table (dialog_table.cpp).
     template <class D> D& Dialog() {
         QDialog*& gemacht = dialoge_[std::type_index(typeid(D))];
-        if (!gemacht)
+        if (!gemacht) {
             gemacht = new D(this);
+            Dialoghilfe_einrichten(gemacht);
+        }
         return static_cast<D&>(*gemacht);
     }
     TKalenderDlg& Kalenderdialog();
@@ -187,6 +189,8 @@ protected:
     bool eventFilter(QObject* watched, QEvent* event) override;
 
 private:
+    // F1 in a dialog opens its help page.
+    void Dialoghilfe_einrichten(QDialog* dialog);
     // Holds the refresh back for as long as it lives.
     class Aufschub {
     public:

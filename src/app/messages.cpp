@@ -4,6 +4,7 @@
 #include <QApplication>
 #include <QFontMetrics>
 #include <QGridLayout>
+#include <QMainWindow>
 #include <QMessageBox>
 #include <QSpacerItem>
 #include <QStyle>
@@ -41,6 +42,20 @@ void meldungsdienst_installieren(Meldungsdienst* dienst) {
     installiert = dienst;
 }
 
+QWidget* Meldungsfenster::Elternfenster() {
+    if (QWidget* modal = QApplication::activeModalWidget())
+        return modal;
+    if (QWidget* fokus = QApplication::focusWidget())
+        return fokus->window();
+    if (QWidget* aktiv = QApplication::activeWindow())
+        return aktiv;
+    // Messages of the start come before the window manager activated the window.
+    for (QWidget* w : QApplication::topLevelWidgets())
+        if (qobject_cast<QMainWindow*>(w) && w->isVisible())
+            return w;
+    return nullptr;
+}
+
 void Meldungsfenster::zeigen(const Meldung& meldung) {
     QMessageBox::Icon icon = QMessageBox::NoIcon;
     QString titel = QApplication::applicationName();
@@ -63,7 +78,7 @@ void Meldungsfenster::zeigen(const Meldung& meldung) {
     // The texts keep the CR LF line ends of the files; the box wants plain line feeds.
     QString text = meldung.text;
     text.replace(QStringLiteral("\r\n"), QStringLiteral("\n"));
-    QMessageBox box(icon, titel, text, QMessageBox::Ok, QApplication::activeWindow());
+    QMessageBox box(icon, titel, text, QMessageBox::Ok, Elternfenster());
     Titel_ganz_zeigen(box);
     box.exec();
 }
@@ -73,7 +88,7 @@ Antwort Meldungsfenster::fragen(const QString& text, bool mitAbbrechen, Antwort 
     if (mitAbbrechen)
         knoepfe |= QMessageBox::Cancel;
     QMessageBox box(QMessageBox::Question, QStringLiteral("Bestätigen"), text, knoepfe,
-                    QApplication::activeWindow());
+                    Elternfenster());
     box.setEscapeButton(mitAbbrechen ? QMessageBox::Cancel : QMessageBox::No);
     Titel_ganz_zeigen(box);
     box.setDefaultButton(vorgabe == Antwort::Nein                        ? QMessageBox::No

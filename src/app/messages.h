@@ -4,6 +4,7 @@
 #include "common/message.h"
 
 #include <QString>
+#include <QWidget>
 #include <deque>
 #include <vector>
 
@@ -46,9 +47,14 @@ public:
 // a bold title font, the window icon and the title bar's buttons.
 int Titelbreite(const QString& titel);
 
-// Shows modal message boxes over the active window, each at least as wide as its caption.
+// Shows modal message boxes over the window or dialog that caused them, each at least as
+// wide as its caption.
 class Meldungsfenster : public Meldungsdienst {
 public:
+    // The window a message stands over: the open modal dialog, else the window that
+    // holds the focus or is active, else the program's main window.
+    static QWidget* Elternfenster();
+
     void zeigen(const Meldung& meldung) override;
     Antwort fragen(const QString& text, bool mitAbbrechen, Antwort vorgabe = Antwort::Ja) override;
 };

@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "app/molar_mass_dialog.h"
 
+#include "app/contrast.h"
 #include "app/messages.h"
 #include "app/naming.h"
 
@@ -32,7 +33,12 @@ TMolmasseDlg::TMolmasseDlg(QWidget* parent)
     ergebnis_ =
         Benennen(new QLabel(this), QStringLiteral("Label3"), QStringLiteral("Molmasse in g/mol:"));
     ergebnis_->setTextInteractionFlags(Qt::TextSelectableByMouse);
-    ergebnis_->setStyleSheet(QStringLiteral("color: blue; font-weight: bold;"));
+    Akzentfarbe(ergebnis_, Qt::blue);
+    {
+        QFont f = ergebnis_->font();
+        f.setBold(true);
+        ergebnis_->setFont(f);
+    }
     form->addRow(QStringLiteral("Molmasse in g/mol:"), ergebnis_);
     // How a formula typed in small letters was read ("Gelesen als: Na2SO4").
     gelesen_als_ = Benennen(new QLabel(this), QStringLiteral("Label_gelesen_als"),

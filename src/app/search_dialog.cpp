@@ -10,6 +10,7 @@
 #include <QDialogButtonBox>
 #include <QGroupBox>
 #include <QHBoxLayout>
+#include <QKeyEvent>
 #include <QLabel>
 #include <QLineEdit>
 #include <QListWidget>
@@ -112,6 +113,8 @@ TSuch_Dialog::TSuch_Dialog(Sitzung& sitzung, Sprung springen, QWidget* parent)
     connect(starten_, &QPushButton::clicked, this, &TSuch_Dialog::Suche_starten);
     connect(gehe_zu_, &QPushButton::clicked, this, &TSuch_Dialog::Gehe_zu);
     connect(treffer_, &QListWidget::itemDoubleClicked, this, &TSuch_Dialog::Gehe_zu);
+    // Return on a hit jumps to it; in the entry it starts the search.
+    treffer_->installEventFilter(this);
     connect(schliessen, &QDialogButtonBox::rejected, this, &QDialog::reject);
     resize(520, 440);
 }
@@ -141,8 +144,16 @@ void TSuch_Dialog::Suche_starten() {
         auftrag.Art = art_->currentText();
     Suchergebnis ergebnis = sitzung_.Suchen(auftrag);
     suchliste_ = std::move(ergebnis.Treffer);
-    for (const TSuchobjekt& t : suchliste_)
-        treffer_->addItem(t.Eintrag);
+    // Each hit names its area, so that equal names of different areas can be told apart.
+    const auto& gebiete = sitzung_.Gruppeninfos();
+    for (const TSuchobjekt& t : suchliste_) {
+        const std::size_t n = static_cast<std::size_t>(t.SuchGebietsnummer) - 1;
+        const QString gebiet = n < gebiete.size() ? gebiete[n].Gebietname : QString();
+        auto* zeile = new QListWidgetItem(
+            gebiet.isEmpty() ? t.Eintrag : t.Eintrag + QStringLiteral("  (") + gebiet + u')',
+            treffer_);
+        zeile->setData(Qt::AccessibleTextRole, zeile->text());
+    }
     anzahl_->setText(QString::number(treffer_->count()));
     if (treffer_->count() > 0) {
         treffer_->setCurrentRow(0);
@@ -152,6 +163,17 @@ void TSuch_Dialog::Suche_starten() {
     QApplication::restoreOverrideCursor();
     if (ergebnis.Fehler)
         meldungsdienst().zeigen(*ergebnis.Fehler);
+}
+
+bool TSuch_Dialog::eventFilter(QObject* watched, QEvent* event) {
+    if (watched == treffer_ && event->type() == QEvent::KeyPress) {
+        const int taste = static_cast<QKeyEvent*>(event)->key();
+        if ((taste == Qt::Key_Return || taste == Qt::Key_Enter) && treffer_->currentRow() >= 0) {
+            Gehe_zu();
+            return true;
+        }
+    }
+    return QDialog::eventFilter(watched, event);
 }
 
 void TSuch_Dialog::Gehe_zu() {

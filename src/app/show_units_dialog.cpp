@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "app/show_units_dialog.h"
 
+#include "app/contrast.h"
 #include "app/messages.h"
 #include "app/naming.h"
 #include "session/sitzung.h"
@@ -74,7 +75,7 @@ void TDlg_Einheit_einblenden::showEvent(QShowEvent* event) {
 void TDlg_Einheit_einblenden::Fuellen() {
     gebiet_->setText(sitzung_.Gebietname());
     ueberschrift_->setText(QStringLiteral("Ausgeblendete Einheiten:"));
-    ueberschrift_->setStyleSheet(QString());
+    Akzentfarbe(ueberschrift_, QColor());
     markierte_->setEnabled(true);
     alle_->setEnabled(true);
     liste_->clear();
@@ -89,7 +90,7 @@ void TDlg_Einheit_einblenden::Fuellen() {
         }
     if (liste_->count() == 0) {
         ueberschrift_->setText(QStringLiteral("Es sind keine Einheiten ausgeblendet!"));
-        ueberschrift_->setStyleSheet(QStringLiteral("color: red"));
+        Akzentfarbe(ueberschrift_, Qt::red);
         markierte_->setEnabled(false);
         alle_->setEnabled(false);
         return;

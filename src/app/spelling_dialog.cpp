@@ -75,7 +75,9 @@ TBuchstabiertafelDlg::TBuchstabiertafelDlg(QWidget* parent)
             const bool buchstabe = Buchstabenzeile(zeile);
             zelle->setFont(buchstabe ? Buchstabenschrift(tafel_->font())
                                      : Wortschrift(tafel_->font()));
-            zelle->setForeground(buchstabe ? QColor(Qt::blue) : QColor(Qt::black));
+            // Letters in blue; the words in the palette's text colour.
+            if (buchstabe)
+                zelle->setForeground(QColor(Qt::blue));
             tafel_->setItem(zeile, spalte, zelle);
         }
     const int rahmen = 2 * tafel_->frameWidth();

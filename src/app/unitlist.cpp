@@ -100,7 +100,8 @@ void Einheitenzeichner::paint(QPainter* p, const QStyleOptionViewItem& option,
     const bool aktuell = option.state & QStyle::State_HasFocus;
     const QPalette& pal = option.palette;
 
-    QColor grund = index.row() % 2 == 1 ? QColor(0xC0, 0xC0, 0xC0) : pal.color(QPalette::Base);
+    // Every second row in the theme's alternate colour, which its text colour is made for.
+    QColor grund = pal.color(index.row() % 2 == 1 ? QPalette::AlternateBase : QPalette::Base);
     QColor schrift = pal.color(QPalette::Text);
     if (markiert || aktuell) {
         grund = pal.color(QPalette::Highlight);

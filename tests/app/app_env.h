@@ -29,7 +29,10 @@
 #include "session_env.h"
 
 #include <QStringList>
+#include <functional>
 #include <memory>
+#include <utility>
+#include <vector>
 
 namespace talvero::test {
 
@@ -52,6 +55,10 @@ public:
     Meldungsrekorder rekorder;
     Meldungsdienst_Einsatz einsatz{rekorder};
 };
+
+// Every dialog of the window and the help window, each with a name for messages.
+using Fensterliste = std::vector<std::pair<const char*, std::function<QWidget&()>>>;
+Fensterliste Alle_Dialoge(TMyWindow& w);
 
 // Areas the fixture writes.
 inline const QString Laenge = QStringLiteral("Länge");

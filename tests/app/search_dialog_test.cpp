@@ -64,7 +64,7 @@ TEST(SearchDialogTest, FindsJumpsAndComputesAfterwards) {
 
     QTimer::singleShot(0, [&] {
         EXPECT_FALSE(Kind<QPushButton>(d, "Button_Gehe_zu")->isEnabled());
-        EXPECT_EQ(Suchen(d, u"FUß"_qs), QStringList{u"Fuß - Englisches System"_qs});
+        EXPECT_EQ(Suchen(d, u"FUß"_qs), QStringList{u"Fuß - Englisches System  (Länge)"_qs});
         EXPECT_EQ(Kind<QLabel>(d, "Label_Anzahl")->text(), u"1"_qs);
         EXPECT_TRUE(Kind<QPushButton>(d, "Button_Gehe_zu")->isEnabled());
         d.Gehe_zu();
@@ -82,7 +82,7 @@ TEST(SearchDialogTest, FindsJumpsAndComputesAfterwards) {
     d.show();
     EXPECT_EQ(Kind<QListWidget>(d, "ListBox1")->count(), 1);
     EXPECT_TRUE(Kind<QPushButton>(d, "Button_Gehe_zu")->isEnabled());
-    EXPECT_EQ(Suchen(d, u"K"_qs, true), QStringList{u"K - Kelvin - SI-Einheit"_qs});
+    EXPECT_EQ(Suchen(d, u"K"_qs, true), QStringList{u"K - Kelvin - SI-Einheit  (Temperatur)"_qs});
     EXPECT_FALSE(Kind<QWidget>(d, "RadioGroup2")->isVisible());
     EXPECT_EQ(Suchen(d, u"xyz"_qs), QStringList());
     EXPECT_EQ(Kind<QLabel>(d, "Label_Anzahl")->text(), u"0"_qs);
@@ -98,7 +98,7 @@ TEST(SearchDialogTest, HiddenCountryIsShownOnlyWhenTheUserAgrees) {
     auto w = f.Fenster_starten();
     TSuch_Dialog& d = w->Suchdialog();
     d.show();
-    ASSERT_EQ(Suchen(d, u"zoll"_qs), QStringList{u"Zoll - Englisches System"_qs});
+    ASSERT_EQ(Suchen(d, u"zoll"_qs), QStringList{u"Zoll - Englisches System  (Länge)"_qs});
 
     f.rekorder.antworten = {Antwort::Nein};
     d.Gehe_zu();
@@ -145,7 +145,7 @@ TEST(SearchDialogTest, UnitsHiddenByListOrLineAreShownAgainOnYes) {
     EXPECT_EQ(Aktuelle_Einheit(*w), u"Fuß"_qs);
 
     d.show();
-    ASSERT_EQ(Suchen(d, u"rute"_qs), QStringList{u"Rute - Deutschland-Bayern"_qs});
+    ASSERT_EQ(Suchen(d, u"rute"_qs), QStringList{u"Rute - Deutschland-Bayern  (Länge)"_qs});
     d.Gehe_zu();
     EXPECT_EQ(Aktuelle_Einheit(*w), u"Rute"_qs);
     EXPECT_TRUE(Datendatei_lesen(u"LAENGE"_qs)->at(2).startsWith(u"j\t"_qs))
@@ -160,10 +160,12 @@ TEST(SearchDialogTest, UnreadableFileIsReportedAndHitsStay) {
     QFile::remove(f.env.datenordner() + u"BRUECHE.DAT1"_qs);
     TSuch_Dialog& d = w->Suchdialog();
     d.show();
-    EXPECT_EQ(Suchen(d, u"e"_qs),
-              (QStringList{u"Meter - SI-Einheit"_qs, u"Rute - Deutschland-Bayern"_qs,
-                           u"Ärmel - Österreich"_qs, u"Kelvin - SI-Einheit"_qs,
-                           u"Celsius - Internationale Einheit"_qs, u"Fahrenheit - USA"_qs}));
+    EXPECT_EQ(
+        Suchen(d, u"e"_qs),
+        (QStringList{u"Meter - SI-Einheit  (Länge)"_qs, u"Rute - Deutschland-Bayern  (Länge)"_qs,
+                     u"Ärmel - Österreich  (Länge)"_qs, u"Kelvin - SI-Einheit  (Temperatur)"_qs,
+                     u"Celsius - Internationale Einheit  (Temperatur)"_qs,
+                     u"Fahrenheit - USA  (Temperatur)"_qs}));
     const QStringList texte = f.Meldungstexte();
     ASSERT_EQ(texte.size(), 1);
     EXPECT_TRUE(texte[0].contains(u"BRUECHE.DAT1"_qs)) << texte[0].toStdString();

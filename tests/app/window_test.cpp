@@ -452,7 +452,7 @@ TEST(CommandsTest, MenusCarryTheirCaptionsAndLaterEntriesAreDisabled) {
     };
     for (const Fall& c : {Fall{"Beenden1", u"&Beenden", true},
                           Fall{"Einheitumrechnen1", u"Einheit &umrechnen", true},
-                          Fall{"Einheitensuchen1", u"Einheiten s&uchen", true},
+                          Fall{"Einheitensuchen1", u"Einheiten &suchen", true},
                           Fall{"Laenderausblenden1", u"Lä&nder aus-/einblenden...", true},
                           Fall{"Naehrwerttabelle1", u"&Nährwerttabelle", true},
                           Fall{"UeberTalvero1", u"&Über Talvero", true}}) {
