@@ -279,7 +279,7 @@ TEST(FaktorDialogTest, ChangesInPlaceKeepsTheRowAndComputesAgain) {
         EXPECT_EQ(Kind<QLabel>(d, "Label_Einheit")->text(), u"Zoll"_qs);
         EXPECT_EQ(Kind<QLabel>(d, "Label_Grundeinheit")->text(), u"Meter"_qs);
         QLineEdit* faktor = Zeile(d, "Edit1");
-        EXPECT_EQ(faktor->text(), u" 2,54000000E-0002"_qs);
+        EXPECT_EQ(faktor->text(), u"0,0254"_qs) << "as the file holds it";
         EXPECT_EQ(d->focusWidget(), faktor);
         faktor->setText(u"2,5 cm"_qs);
         Klicken(d, "OKBtn");
