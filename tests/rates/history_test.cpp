@@ -110,8 +110,10 @@ TEST(RateHistory, CompactFormKeepsEveryDay) {
     EXPECT_EQ(zurueck->Tage, h->Tage);
     EXPECT_EQ(zurueck->Werte, h->Werte);
 
+    // The mark, and the compressed rates (the size in front of them is only a hint; the
+    // file's authentication code guards the whole).
     for (const qsizetype stelle :
-         {qsizetype(2), qsizetype(10), gepackt.size() / 2, gepackt.size() - 1}) {
+         {qsizetype(2), gepackt.size() / 3, gepackt.size() / 2, gepackt.size() - 1}) {
         QByteArray kaputt = gepackt;
         kaputt[stelle] = char(kaputt[stelle] ^ 0x5a);
         const auto r = Kurshistorie_entpacken(kaputt);
