@@ -2,6 +2,7 @@
 #include "common/numbers.h"
 #include "database/countries.h"
 #include "database/loader.h"
+#include "database/records.h"
 #include "database/textcodec.h"
 #include "shipped_db.h"
 #include "test_env.h"
@@ -94,8 +95,10 @@ TEST_F(ShippedDatabaseTest, EveryLineIsWellFormed) {
         for (qsizetype n = 0; n < a.zeilen.size(); ++n) {
             const QStringList f = a.zeilen[n].split(u'\t');
             const QString where = a.gruppe.Gebietname + u" Zeile "_qs + QString::number(n + 1);
-            // The 19 fields and source, kind and derivation.
-            ASSERT_EQ(f.size(), Feldanzahl_mit_Quelle) << qPrintable(where);
+            // The 19 fields with source, kind and derivation; a world-time line may add its
+            // time zone.
+            ASSERT_GE(f.size(), Feldanzahl_mit_Quelle) << qPrintable(where);
+            ASSERT_LE(f.size(), Feld_Zeitzone) << qPrintable(where);
             EXPECT_TRUE(Zahl_lesen(f[8]).has_value())
                 << qPrintable(where) << " Faktor " << qPrintable(f[8]);
             EXPECT_FALSE(cutRepeatingDecimal(f[8]))
