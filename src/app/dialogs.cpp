@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "app/dialogs.h"
 
+#include "app/messages.h"
 #include "common/version.h"
 
 #include <QDialogButtonBox>
@@ -47,6 +48,7 @@ TueberBox::TueberBox(QWidget* parent) : QDialog(parent) {
     auto* ok = new QDialogButtonBox(QDialogButtonBox::Ok, this);
     connect(ok, &QDialogButtonBox::accepted, this, &QDialog::accept);
     layout->addWidget(ok);
+    setMinimumWidth(Titelbreite(windowTitle()));
 }
 
 } // namespace talvero

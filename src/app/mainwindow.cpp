@@ -14,6 +14,7 @@
 #include "common/version.h"
 #include "database/loader.h"
 
+#include <QAbstractItemView>
 #include <QAction>
 #include <QActionGroup>
 #include <QApplication>
@@ -31,6 +32,7 @@
 #include <QPushButton>
 #include <QResizeEvent>
 #include <QScreen>
+#include <QStyle>
 #include <QToolButton>
 #include <QVBoxLayout>
 #include <cmath>
@@ -331,6 +333,10 @@ void TMyWindow::Gebietsauswahl_fuellen() {
     for (const Typ_GruppenInfo& g : sitzung_.Gruppeninfos())
         gebietsauswahl_->addItem(g.Gebietname);
     gebietsauswahl_->setCurrentIndex(sitzung_.Gebietsindex());
+    // The box stays narrow; the list that drops down shows every name whole.
+    QAbstractItemView* liste = gebietsauswahl_->view();
+    liste->setMinimumWidth(liste->sizeHintForColumn(0) + 2 * liste->frameWidth() +
+                           liste->style()->pixelMetric(QStyle::PM_ScrollBarExtent) + 4);
 }
 
 void TMyWindow::Fensterplatz_setzen(const Einstellungen& e) {

@@ -12,6 +12,7 @@
 #include <QHBoxLayout>
 #include <QLabel>
 #include <QPushButton>
+#include <QScrollBar>
 #include <QVBoxLayout>
 
 namespace talvero {
@@ -43,6 +44,8 @@ TDivDatenDlg::TDivDatenDlg(QWidget* parent)
     Schliessknopf(Knopfart::Ohne_Vorgabe, Schliessart::Annehmen);
 
     connect(tabellen_, &QComboBox::currentIndexChanged, this, &TDivDatenDlg::Liste_fuellen);
+    connect(liste_->horizontalScrollBar(), &QScrollBar::valueChanged, this,
+            &TDivDatenDlg::Ueberschriften_setzen);
 }
 
 int TDivDatenDlg::Pixel(int entwurf) const {
@@ -72,15 +75,13 @@ void TDivDatenDlg::Liste_fuellen() {
     const Diverse_Tabelle* t = Diverse_Tabelle_suchen(tabellen_->currentText());
     if (!t)
         return;
-    // The headings start where the list's text does and follow the table's spacing.
-    const int links = liste_->Textanfang();
     for (std::size_t i = 0; i < ueberschriften_.size(); ++i) {
         QLabel* u = ueberschriften_[i];
         u->setText(t->Ueberschriften[i].toString());
         u->adjustSize();
-        u->move(links + Pixel(t->Abstand) * static_cast<int>(i), 0);
         u->setVisible(!t->Ueberschriften[i].isEmpty());
     }
+    Ueberschriften_setzen();
     liste_->Tabweite_setzen(t->Tabweite);
     liste_->setFixedWidth(Pixel(Diverse_Daten_Listenbreite + t->Zusatzbreite));
     rahmen_->setFixedWidth(Pixel(Diverse_Daten_Rahmenbreite + t->Zusatzbreite));
@@ -88,6 +89,16 @@ void TDivDatenDlg::Liste_fuellen() {
     if (QWidget* haupt = parentWidget())
         move(haupt->frameGeometry().topLeft());
     liste_->addItems(Tabellenzeilen(*t, zeilen_));
+}
+
+void TDivDatenDlg::Ueberschriften_setzen() {
+    const Diverse_Tabelle* t = Diverse_Tabelle_suchen(tabellen_->currentText());
+    if (!t)
+        return;
+    // The headings start where the list's text does and follow the table's spacing.
+    const int links = liste_->Textanfang() - liste_->horizontalScrollBar()->value();
+    for (std::size_t i = 0; i < ueberschriften_.size(); ++i)
+        ueberschriften_[i]->move(links + Pixel(t->Abstand) * static_cast<int>(i), 0);
 }
 
 } // namespace talvero

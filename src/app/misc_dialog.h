@@ -32,6 +32,8 @@ private:
     // Pixels of the layout, which was drawn for characters 6 pixels wide on average,
     // in the dialog's font.
     int Pixel(int entwurf) const;
+    // Puts the headings over their columns, following the list when it scrolls sideways.
+    void Ueberschriften_setzen();
 
     QStringList zeilen_;
     QComboBox* tabellen_ = nullptr;

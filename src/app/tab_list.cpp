@@ -2,14 +2,31 @@
 #include "app/tab_list.h"
 
 #include <QApplication>
+#include <QKeyEvent>
 #include <QPainter>
+#include <QScrollBar>
 #include <QStyledItemDelegate>
+#include <vector>
 
 namespace talvero {
 namespace {
 
 // Room between the list's edge and the text of an entry.
 constexpr int Innenabstand = 3;
+
+// Where each field of an entry starts, in pixels from the text's left edge, and in the
+// last place where the text ends.
+std::vector<int> Feldanfaenge(const QStringList& felder, const QFontMetrics& fm, int tab) {
+    std::vector<int> x;
+    int ende = 0;
+    for (qsizetype i = 0; i < felder.size(); ++i) {
+        const int anfang = i == 0 ? 0 : (ende / tab + 1) * tab;
+        x.push_back(anfang);
+        ende = anfang + fm.horizontalAdvance(felder[i]);
+    }
+    x.push_back(ende);
+    return x;
+}
 
 class Tabulatordelegat : public QStyledItemDelegate {
 public:
@@ -28,22 +45,36 @@ public:
         const QRect r = style->subElementRect(QStyle::SE_ItemViewItemText, &opt, w)
                             .adjusted(Innenabstand, 0, 0, 0);
         const QFontMetrics fm(opt.font);
-        const int tab = std::max(1, liste_->Tabweite_in_Pixeln());
+        const std::vector<int> x =
+            Feldanfaenge(felder, fm, std::max(1, liste_->Tabweite_in_Pixeln()));
         p->save();
         p->setFont(opt.font);
         const bool gewaehlt = opt.state & QStyle::State_Selected;
         p->setPen(opt.palette.color(gewaehlt ? QPalette::HighlightedText : QPalette::Text));
-        int x = 0;
         for (qsizetype i = 0; i < felder.size(); ++i) {
-            if (i > 0)
-                x = (x / tab + 1) * tab;
-            if (x >= r.width())
+            const int links = x[static_cast<std::size_t>(i)];
+            if (links >= r.width())
                 break;
-            p->drawText(QRect(r.left() + x, r.top(), r.width() - x, r.height()),
+            p->drawText(QRect(r.left() + links, r.top(), r.width() - links, r.height()),
                         Qt::AlignLeft | Qt::AlignVCenter | Qt::TextSingleLine, felder[i]);
-            x += fm.horizontalAdvance(felder[i]);
         }
         p->restore();
+    }
+
+    // As wide as the entry's fields at their tab stops, so that the list scrolls
+    // sideways to a column that does not fit instead of cutting it.
+    QSize sizeHint(const QStyleOptionViewItem& option, const QModelIndex& index) const override {
+        QStyleOptionViewItem opt = option;
+        initStyleOption(&opt, index);
+        const QStringList felder = opt.text.split(u'\t');
+        const QWidget* w = opt.widget;
+        QStyle* style = w ? w->style() : QApplication::style();
+        const int rand = style->pixelMetric(QStyle::PM_FocusFrameHMargin, &opt, w) + 1;
+        const QFontMetrics fm(opt.font);
+        const int text = Feldanfaenge(felder, fm, std::max(1, liste_->Tabweite_in_Pixeln())).back();
+        opt.text = felder.value(0);
+        return {2 * rand + Innenabstand + text + 1,
+                QStyledItemDelegate::sizeHint(opt, index).height()};
     }
 
 private:
@@ -54,11 +85,15 @@ private:
 
 Tabulatorliste::Tabulatorliste(QWidget* parent) : QListWidget(parent) {
     setItemDelegate(new Tabulatordelegat(this));
-    setUniformItemSizes(true);
+    // Entries differ in width; the widest decides how far the list scrolls sideways.
+    setHorizontalScrollMode(QAbstractItemView::ScrollPerPixel);
+    setHorizontalScrollBarPolicy(Qt::ScrollBarAsNeeded);
 }
 
 void Tabulatorliste::Tabweite_setzen(int Dialogeinheiten) {
     tabweite_ = Dialogeinheiten;
+    // The entries' widths change with the stops.
+    doItemsLayout();
     viewport()->update();
 }
 
@@ -77,6 +112,17 @@ int Tabulatorliste::Textanfang() const {
     opt.text = QStringLiteral("x");
     return viewport()->x() +
            style()->subElementRect(QStyle::SE_ItemViewItemText, &opt, this).left() + Innenabstand;
+}
+
+void Tabulatorliste::keyPressEvent(QKeyEvent* event) {
+    if (event->modifiers() == Qt::NoModifier &&
+        (event->key() == Qt::Key_Left || event->key() == Qt::Key_Right)) {
+        horizontalScrollBar()->triggerAction(event->key() == Qt::Key_Left
+                                                 ? QAbstractSlider::SliderSingleStepSub
+                                                 : QAbstractSlider::SliderSingleStepAdd);
+        return;
+    }
+    QListWidget::keyPressEvent(event);
 }
 
 int Tabulatorliste::Tabweite_in_Pixeln() const {

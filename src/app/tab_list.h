@@ -25,6 +25,10 @@ public:
     // hundredths so that stops further right do not add up rounding.
     static int Dialogeinheit_mal_100(const QFontMetrics& fm);
 
+protected:
+    // The arrow keys left and right scroll sideways to the columns that do not fit.
+    void keyPressEvent(QKeyEvent* event) override;
+
 private:
     int tabweite_ = 32;
 };

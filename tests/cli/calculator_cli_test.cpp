@@ -16,7 +16,7 @@ void Elementdatei_schreiben(const Testumgebung& env) {
         {u"Name\tSymbol\tEnglisch\tZustand\tAtommasse"_qs, u"\t\t\t\t"_qs,
          u"Sauerstoff\tO\t=\tgas\t15,9994"_qs, u"Natrium\tNa\t=\tfest\t22,98976928"_qs,
          u"Schwefel\tS\t=\tfest\t32,065"_qs, u"Americium\tAm\t=\tfest\t[243]"_qs,
-         u"Kohlenstoff\tC\t=\tfest\t12,0107"_qs, u"Cobalt\tCo\t=\tfest\t58,933195"_qs},
+         u"Osmium\tOs\t=\tfest\t190,23"_qs},
         env.programmordner() + u"STOFFW8.NFO1"_qs, talvero::Schluessel1());
     ASSERT_TRUE(r.has_value());
 }
@@ -47,10 +47,10 @@ TEST(CalculatorCli, MolarMass) {
     EXPECT_EQ(klein.code, 0);
     EXPECT_EQ(klein.out, u"142,042\n"_qs);
     EXPECT_EQ(klein.err, u"Gelesen als: Na2SO4\n"_qs);
-    const Lauf zweideutig = cli(env, {u"molar-mass"_qs, u"co"_qs});
+    const Lauf zweideutig = cli(env, {u"molar-mass"_qs, u"os"_qs});
     EXPECT_EQ(zweideutig.code, 1);
     EXPECT_TRUE(zweideutig.out.isEmpty());
-    EXPECT_TRUE(zweideutig.err.contains(u"\"Co\" oder als \"CO\""_qs))
+    EXPECT_TRUE(zweideutig.err.contains(u"\"Os\" oder als \"OS\""_qs))
         << zweideutig.err.toStdString();
 
     EXPECT_EQ(cli(env, {u"molar-mass"_qs, QString()}).code, 2);
