@@ -35,8 +35,8 @@ ObjektListe Tausend_Einheiten() {
         l[i].Ausgabetext.Mult = 1.0L + i * 0.7311L;
         l[i].Ausgabetext.Uebersetzung = QStringLiteral("09.05.2025");
     }
-    const Umrechnungsergebnis r =
-        Umrechnen({QStringLiteral("Länge"), QStringLiteral("1,5"), &l, 0, std::nullopt});
+    const Umrechnungsergebnis r = Umrechnen(
+        {QStringLiteral("Länge"), QStringLiteral("1,5"), &l, 0, std::nullopt, {}, nullptr});
     Ergebnisse_eintragen(l, r.Ergebnisse);
     return l;
 }

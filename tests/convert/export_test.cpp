@@ -55,7 +55,8 @@ ObjektListe Einheiten(const QString& gebiet, const QStringList& eingaben) {
     l[2].Ausgabetext.Land_Name = QStringLiteral("<Sonstige>");
     l[2].Ausgabetext.Mult = 0;
     l[2].Ausgabetext.Uebersetzung = QStringLiteral("Kurs unbekannt");
-    const Umrechnungsergebnis r = Umrechnen({gebiet, eingaben.value(0), &l, 0, std::nullopt});
+    const Umrechnungsergebnis r =
+        Umrechnen({gebiet, eingaben.value(0), &l, 0, std::nullopt, {}, nullptr});
     EXPECT_TRUE(r.Berechnet);
     Ergebnisse_eintragen(l, r.Ergebnisse);
     return l;

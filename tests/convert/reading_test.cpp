@@ -116,7 +116,8 @@ ObjektListe Zwei_Einheiten() {
 
 TEST(GermanReadingTest, ConversionsReadGermanFormsAndNoteTheAmbiguousOne) {
     const ObjektListe l = Zwei_Einheiten();
-    Umrechnungsauftrag a{QStringLiteral("Länge"), QStringLiteral("1.234,5"), &l, 0, {}};
+    Umrechnungsauftrag a{
+        QStringLiteral("Länge"), QStringLiteral("1.234,5"), &l, 0, {}, {}, nullptr};
     Umrechnungsergebnis r = Umrechnen(a);
     ASSERT_TRUE(r.Berechnet);
     EXPECT_EQ(r.Ergebnisse[1].fliess.text(), u"1.234.500,0000");

@@ -73,8 +73,8 @@ TEST(ExportRereadTest, LengthAtOneMetreReadsBackInFullWithPython) {
     });
     ASSERT_NE(meter, l.end());
     const long double meterfaktor = meter->Ausgabetext.Mult;
-    const Umrechnungsergebnis r =
-        Umrechnen({u"Länge"_qs, u"1"_qs, &l, static_cast<int>(meter - l.begin()), std::nullopt});
+    const Umrechnungsergebnis r = Umrechnen(
+        {u"Länge"_qs, u"1"_qs, &l, static_cast<int>(meter - l.begin()), std::nullopt, {}, nullptr});
     ASSERT_TRUE(r.Berechnet);
     Ergebnisse_eintragen(l, r.Ergebnisse);
     const Listenkopf kopf{u"Länge"_qs, u"1"_qs, u"Meter"_qs, u"SI-Einheit"_qs};

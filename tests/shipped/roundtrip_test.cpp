@@ -85,9 +85,13 @@ TEST(RoundTripTest, EveryShownResultOfEveryFactorAreaReadsBackToItsValue) {
             l[0].Ausgabetext.Mult = von.mult;
             l[1].Ausgabetext.Einheit = nach.name;
             l[1].Ausgabetext.Mult = nach.mult;
-            const Umrechnungsergebnis r =
-                Umrechnen({g.gruppe.Gebietname, QString::fromLatin1(puffer, ende.ptr - puffer), &l,
-                           0, std::nullopt});
+            const Umrechnungsergebnis r = Umrechnen({g.gruppe.Gebietname,
+                                                     QString::fromLatin1(puffer, ende.ptr - puffer),
+                                                     &l,
+                                                     0,
+                                                     std::nullopt,
+                                                     {},
+                                                     nullptr});
             ASSERT_TRUE(r.Berechnet) << qPrintable(g.gruppe.Gebietname) << " " << puffer;
             const long double erwartet = v * von.mult / nach.mult;
             for (const E_String& gezeigt : {r.Ergebnisse[1].wiss, r.Ergebnisse[1].fliess}) {
