@@ -47,7 +47,7 @@ TEST(HelpTest, EveryDialogHasASectionOfItsOwn) {
 
 TEST(HelpTest, EveryPictureOfThePagesExists) {
     Hilfebilder_laden();
-    static const QRegularExpression bild(QStringLiteral(R"(<img src="([^"]+)")"));
+    static const QRegularExpression bild(QStringLiteral(R"re(<img src="([^"]+)")re"));
     int bilder = 0;
     QDirIterator it(QStringLiteral(":/help"), {QStringLiteral("*.html")});
     while (it.hasNext()) {
