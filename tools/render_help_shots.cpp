@@ -83,6 +83,12 @@ int main(int argc, char* argv[]) {
 
     TMyWindow w;
     w.Starten();
+    // "Länge", the area every user knows, after a computation.
+    auto* gebiete = w.findChild<QComboBox*>(QStringLiteral("ComboBox2"));
+    if (const int i = gebiete->findText(QStringLiteral("Länge")); i >= 0) {
+        gebiete->setCurrentIndex(i);
+        w.Gebiet_wechseln();
+    }
     w.resize(w.width(), 560);
     w.findChild<QLineEdit*>(QStringLiteral("Edit_Eingabe"))->setText(QStringLiteral("1"));
     w.show();

@@ -14,6 +14,7 @@ namespace talvero {
 TDlg_Einheit_einblenden& TMyWindow::Einblendedialog() {
     if (!einblendedialog_) {
         einblendedialog_ = new TDlg_Einheit_einblenden(sitzung_, this);
+        Dialoghilfe_einrichten(einblendedialog_);
         // The dialog has shown the messages of the load: now the window shows the list.
         connect(einblendedialog_, &TDlg_Einheit_einblenden::Neu_geladen, this, [this](bool alle) {
             Auffrischen();
@@ -27,6 +28,7 @@ TDlg_Einheit_einblenden& TMyWindow::Einblendedialog() {
 TLand_neu_Dlg& TMyWindow::Laenderdialog() {
     if (!laenderdialog_) {
         laenderdialog_ = new TLand_neu_Dlg(sitzung_, this);
+        Dialoghilfe_einrichten(laenderdialog_);
         connect(laenderdialog_, &TLand_neu_Dlg::Uebernommen, this, &TMyWindow::Auffrischen);
     }
     return *laenderdialog_;

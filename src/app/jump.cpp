@@ -8,9 +8,11 @@
 namespace talvero {
 
 TSuch_Dialog& TMyWindow::Suchdialog() {
-    if (!suchdialog_)
+    if (!suchdialog_) {
         suchdialog_ = new TSuch_Dialog(
             sitzung_, [this](const TSuchobjekt& t) { return Zur_Einheit_springen(t); }, this);
+        Dialoghilfe_einrichten(suchdialog_);
+    }
     return *suchdialog_;
 }
 

@@ -344,6 +344,8 @@ void TMyWindow::Fensterplatz_setzen(const Einstellungen& e) {
         move(e.HF_Left.value_or(x()), e.HF_Top.value_or(y()));
     if (e.HF_Height && *e.HF_Height > 0)
         resize(width(), *e.HF_Height);
+    // A place saved on a monitor since removed, or a height of a taller screen.
+    Auf_Bildschirm_bringen(this);
 }
 
 int TMyWindow::Aktuelle_Zeile() const {

@@ -116,6 +116,10 @@ QRect Verfuegbarer_Platz(const QWidget* w) {
     return s ? s->availableGeometry() : QRect();
 }
 
+void Auf_Bildschirm_bringen(QWidget* fenster) {
+    Einpassen(fenster);
+}
+
 void Fenster_auf_Bildschirm_halten() {
     static Fensterwaechter* waechter = nullptr;
     if (waechter || !qApp)

@@ -26,6 +26,10 @@ QRect Verfuegbarer_Platz(const QWidget* w);
 // scroll bars instead of losing its buttons. Installed once for the application.
 void Fenster_auf_Bildschirm_halten();
 
+// Moves `fenster` onto the available area of its screen (or the nearest one), made
+// smaller where it is larger; what `Fenster_auf_Bildschirm_halten` does at every showing.
+void Auf_Bildschirm_bringen(QWidget* fenster);
+
 // Lays the content of `dialog` into a scroll area; false if its layout cannot be moved.
 bool In_Rollbereich_legen(QDialog* dialog);
 

@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "app/unitlist.h"
 
+#include "app/contrast.h"
 #include "app/flags.h"
 
 #include <QAbstractItemView>
@@ -104,8 +105,10 @@ void Einheitenzeichner::paint(QPainter* p, const QStyleOptionViewItem& option,
     QColor grund = pal.color(index.row() % 2 == 1 ? QPalette::AlternateBase : QPalette::Base);
     QColor schrift = pal.color(QPalette::Text);
     if (markiert || aktuell) {
-        grund = pal.color(QPalette::Highlight);
+        // The theme's text colour on its highlight, the highlight deepened (or lightened)
+        // in its own hue where the pair is too faint to read (white on a mid blue).
         schrift = pal.color(QPalette::HighlightedText);
+        grund = Lesbar_auf(pal.color(QPalette::Highlight), schrift);
     }
     p->save();
     p->fillRect(r, grund);

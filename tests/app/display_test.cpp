@@ -99,8 +99,9 @@ TEST(UnitListTest, RowsAreDrawnWithResultNameAndFlag) {
     ASSERT_GE(hoehe, 16);
 
     QImage ohne = list->viewport()->grab().toImage();
-    // Odd rows silver, even rows the list's background.
-    EXPECT_EQ(QColor(ohne.pixel(r1.left() + 2, r1.top() + 1)), QColor(0xC0, 0xC0, 0xC0));
+    // Odd rows in the theme's alternate colour, even rows the list's background.
+    EXPECT_EQ(QColor(ohne.pixel(r1.left() + 2, r1.top() + 1)),
+              list->palette().color(QPalette::AlternateBase));
     EXPECT_EQ(QColor(ohne.pixel(zeile(2).left() + 2, zeile(2).top() + 1)),
               list->palette().color(QPalette::Base));
     // The flag (Englisches System: a red field) at Right - 2 x height.

@@ -24,12 +24,15 @@ template <typename T> T* Kind(const QWidget& w, const char* name) {
     return w.findChild<T*>(QLatin1String(name));
 }
 
-// Shows `w` as the active window, so that its shortcuts take keys.
+// Shows `w` as the active window, so that its shortcuts take keys. A window counts as
+// active for qWaitForWindowActive while a window it is transient to (or one transient to
+// it) has the focus, so the wait is for the application's active window itself: the
+// activation arrives as a queued event.
 void Aktivieren(QWidget& w) {
     w.show();
     w.raise();
     w.activateWindow();
-    ASSERT_TRUE(QTest::qWaitForWindowActive(&w));
+    ASSERT_TRUE(QTest::qWaitFor([&w] { return QApplication::activeWindow() == &w; }));
 }
 
 QChar Kennbuchstabe(const QString& text) {
@@ -87,6 +90,8 @@ TEST(KeyboardTest, F1InADialogOpensItsPageAndEscapeOrCtrlWCloseTheHelp) {
         {[&]() -> QDialog& { return w->Molmassedialog(); }, "rechner.html#molmasse"},
         {[&]() -> QDialog& { return w->Zeichentabellendialog(); }, "tabellen.html#zeichentabellen"},
         {[&]() -> QDialog& { return w->Suchdialog(); }, "suchen.html"},
+        {[&]() -> QDialog& { return w->Einblendedialog(); }, "ausblenden.html#einblenden"},
+        {[&]() -> QDialog& { return w->Laenderdialog(); }, "ausblenden.html#laender"},
         {[&]() -> QDialog& { return w->Faktordialog(); }, "bearbeiten.html#faktor"},
     };
     int n = 0;
