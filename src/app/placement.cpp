@@ -6,6 +6,7 @@
 #include <QDialog>
 #include <QEvent>
 #include <QGridLayout>
+#include <QMessageBox>
 #include <QScreen>
 #include <QScrollArea>
 #include <QScrollBar>
@@ -57,7 +58,10 @@ void Einpassen(QWidget* w) {
     const QRect innenplatz = platz.marginsRemoved(rahmen);
     auto* dialog = qobject_cast<QDialog*>(w);
     const QSize mindest = w->minimumSizeHint().expandedTo(w->minimumSize());
-    if (dialog && !dialog->property("talvero_rollbar").toBool() &&
+    // A message box wraps its own text when it is shown; before that its unwrapped text
+    // may look wider than the screen, and a scroll area would squeeze it to a sliver.
+    if (dialog && !qobject_cast<QMessageBox*>(dialog) &&
+        !dialog->property("talvero_rollbar").toBool() &&
         (mindest.width() > innenplatz.width() || mindest.height() > innenplatz.height()))
         In_Rollbereich_legen(dialog);
     // A window bound in its width (the main window) keeps it while it fits.

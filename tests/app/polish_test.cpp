@@ -130,12 +130,13 @@ protected:
 TEST_F(ShippedPolishTest, SearchFindsSsAsSharpSAndSpelledOutUmlauts) {
     const QStringList fuss = Suchen(u"fuß"_qs);
     ASSERT_GT(fuss.size(), 10);
-    EXPECT_TRUE(fuss.contains(u"Fuß - Englisches System"_qs));
+    EXPECT_TRUE(fuss.contains(u"Fuß - Englisches System  (Länge)"_qs))
+        << fuss.join(u'|').toStdString();
     EXPECT_EQ(Suchen(u"FUSS"_qs), fuss);
     EXPECT_EQ(Suchen(u"fuss"_qs), fuss);
 
     const QStringList aequivalent = Suchen(u"Aequivalent"_qs);
-    EXPECT_TRUE(aequivalent.contains(u"Barrel Öläquivalent - USA"_qs))
+    EXPECT_TRUE(aequivalent.contains(u"Barrel Öläquivalent - USA  (Energie)"_qs))
         << aequivalent.join(u'|').toStdString();
     EXPECT_EQ(Suchen(u"äquivalent"_qs), aequivalent);
     EXPECT_TRUE(rekorder.gezeigt.empty());
