@@ -75,23 +75,6 @@ QString Keine_Kursdatei() {
                           "oder eine Zip-Datei mit einer dieser CSV-Dateien).");
 }
 
-QStringList Felder(QStringView zeile) {
-    QStringList felder;
-    for (const QStringView f : zeile.split(u','))
-        felder << f.trimmed().toString();
-    // The files end every line with a separator.
-    while (!felder.isEmpty() && felder.back().isEmpty())
-        felder.removeLast();
-    return felder;
-}
-
-QDate Csv_Datum(const QString& text) {
-    const QDate iso = QDate::fromString(text, Qt::ISODate);
-    if (iso.isValid())
-        return iso;
-    return QLocale(QLocale::English).toDate(text, u"d MMMM yyyy"_qs);
-}
-
 std::expected<Kurshistorie, QString> Csv_Historie(const QByteArray& inhalt) {
     const QString text = QString::fromUtf8(inhalt);
     QList<QStringView> zeilen;

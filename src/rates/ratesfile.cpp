@@ -80,23 +80,6 @@ std::expected<Referenzkurse, QString> Xml_lesen(const QByteArray& inhalt) {
     return *neuester;
 }
 
-QStringList Felder(const QString& zeile) {
-    QStringList felder = zeile.split(u',');
-    for (QString& f : felder)
-        f = f.trimmed();
-    // The files end every line with a separator.
-    while (!felder.isEmpty() && felder.back().isEmpty())
-        felder.removeLast();
-    return felder;
-}
-
-QDate Csv_Datum(const QString& text) {
-    const QDate iso = QDate::fromString(text, Qt::ISODate);
-    if (iso.isValid())
-        return iso;
-    return QLocale(QLocale::English).toDate(text, u"d MMMM yyyy"_qs);
-}
-
 std::expected<Referenzkurse, QString> Csv_lesen(const QByteArray& inhalt) {
     QStringList zeilen = QString::fromUtf8(inhalt).split(u'\n', Qt::SkipEmptyParts);
     for (QString& z : zeilen)
@@ -141,6 +124,23 @@ std::expected<Referenzkurse, QString> Csv_lesen(const QByteArray& inhalt) {
 }
 
 } // namespace
+
+QStringList Felder(QStringView zeile) {
+    QStringList felder;
+    for (const QStringView f : zeile.split(u','))
+        felder << f.trimmed().toString();
+    // The files end every line with a separator.
+    while (!felder.isEmpty() && felder.back().isEmpty())
+        felder.removeLast();
+    return felder;
+}
+
+QDate Csv_Datum(const QString& text) {
+    const QDate iso = QDate::fromString(text, Qt::ISODate);
+    if (iso.isValid())
+        return iso;
+    return QLocale(QLocale::English).toDate(text, u"d MMMM yyyy"_qs);
+}
 
 std::expected<Referenzkurse, QString> Kursdatei_lesen(const QByteArray& inhalt) {
     if (inhalt.size() > Kursdatei_Hoechstgroesse)

@@ -4,6 +4,7 @@
 #include <QByteArray>
 #include <QDate>
 #include <QString>
+#include <QStringList>
 #include <expected>
 #include <map>
 
@@ -23,5 +24,13 @@ inline constexpr qint64 Kursdatei_Hoechstgroesse = 64 * 1024 * 1024;
 // or either CSV inside its zip file. Anything else, a rate that is not a positive
 // number or a date that cannot be read refuses the whole file with a German message.
 std::expected<Referenzkurse, QString> Kursdatei_lesen(const QByteArray& inhalt);
+
+// The fields of one line of a rates CSV file, trimmed, without the empty ones its
+// closing separator leaves.
+QStringList Felder(QStringView zeile);
+
+// The date of a rates CSV line: ISO ("2026-04-13") or as the older files write it
+// ("13 April 2026").
+QDate Csv_Datum(const QString& text);
 
 } // namespace talvero
