@@ -1,10 +1,9 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "convert/dispatch.h"
 #include "database/records.h"
+#include "test_env.h"
 
 #include <QFile>
-#include <QProcess>
-#include <QTemporaryDir>
 #include <map>
 
 #include <gtest/gtest.h>
@@ -22,7 +21,7 @@ from datetime import datetime, timezone
 from zoneinfo import ZoneInfo
 def zone(name):
     return timezone.utc if name == "UTC" else ZoneInfo(name)
-for line in open(sys.argv[1]):
+for line in sys.stdin:
     src, day, hm, dst = line.strip().split("|")
     local = datetime.fromisoformat(day + "T" + hm).replace(tzinfo=zone(src))
     there = local.astimezone(zone(dst))
@@ -30,20 +29,7 @@ for line in open(sys.argv[1]):
 )PY";
 
 QStringList Python_fragen(const QStringList& fragen) {
-    QTemporaryDir tmp;
-    QFile skript(tmp.filePath(u"zonen.py"_qs));
-    EXPECT_TRUE(skript.open(QIODevice::WriteOnly));
-    skript.write(Zonenleser);
-    skript.close();
-    QFile liste(tmp.filePath(u"fragen.txt"_qs));
-    EXPECT_TRUE(liste.open(QIODevice::WriteOnly));
-    liste.write(fragen.join(u'\n').toUtf8() + '\n');
-    liste.close();
-    QProcess p;
-    p.start(u"python3"_qs, {skript.fileName(), liste.fileName()});
-    EXPECT_TRUE(p.waitForFinished(120000)) << "python3 with zoneinfo reads the zones independently";
-    EXPECT_EQ(p.exitCode(), 0) << p.readAllStandardError().constData();
-    return QString::fromUtf8(p.readAllStandardOutput()).split(u'\n', Qt::SkipEmptyParts);
+    return talvero::test::Python_ausfuehren(Zonenleser, {}, fragen);
 }
 
 // "15:00|1" as the window shows it.

@@ -9,8 +9,6 @@
 #include "test_env.h"
 
 #include <QFile>
-#include <QProcess>
-#include <QTemporaryDir>
 #include <QTextStream>
 #include <random>
 
@@ -23,8 +21,8 @@ namespace {
 
 const QString Historienzip = QStringLiteral(TALVERO_FIXTURES "/rates/eurofxref-hist-20260413.zip");
 
-// Reads the published CSV with Python's own csv module: for every "date,code" line of the
-// question file, the newest row on or before the date and that row's field of the code.
+// Reads the published CSV with Python's own csv module: for every "date,code" line on
+// standard input, the newest row on or before the date and that row's field of the code.
 const char* const Csv_Leser = R"PY(
 import csv, io, sys, zipfile
 with zipfile.ZipFile(sys.argv[1]) as z:
@@ -32,7 +30,7 @@ with zipfile.ZipFile(sys.argv[1]) as z:
 rows = list(csv.reader(io.StringIO(text)))
 head = [h.strip() for h in rows[0]]
 days = sorted((r[0].strip(), r) for r in rows[1:] if r and r[0].strip())
-for line in open(sys.argv[2]):
+for line in sys.stdin:
     day, code = line.strip().split(",")
     best = None
     for d, r in days:
@@ -48,22 +46,8 @@ struct Antwort {
 };
 
 std::vector<Antwort> Python_fragen(const QStringList& fragen) {
-    QTemporaryDir tmp;
-    QFile skript(tmp.filePath(u"leser.py"_qs));
-    EXPECT_TRUE(skript.open(QIODevice::WriteOnly));
-    skript.write(Csv_Leser);
-    skript.close();
-    QFile liste(tmp.filePath(u"fragen.txt"_qs));
-    EXPECT_TRUE(liste.open(QIODevice::WriteOnly));
-    liste.write(fragen.join(u'\n').toUtf8() + '\n');
-    liste.close();
-    QProcess p;
-    p.start(u"python3"_qs, {skript.fileName(), Historienzip, liste.fileName()});
-    EXPECT_TRUE(p.waitForFinished(60000)) << "python3 is needed to read the CSV independently";
-    EXPECT_EQ(p.exitCode(), 0) << p.readAllStandardError().constData();
     std::vector<Antwort> antworten;
-    for (const QString& z :
-         QString::fromUtf8(p.readAllStandardOutput()).split(u'\n', Qt::SkipEmptyParts)) {
+    for (const QString& z : talvero::test::Python_ausfuehren(Csv_Leser, {Historienzip}, fragen)) {
         const QStringList f = z.split(u',');
         antworten.push_back({f.value(0), f.value(1)});
     }

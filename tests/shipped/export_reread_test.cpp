@@ -3,9 +3,9 @@
 
 #include "convert/dispatch.h"
 #include "convert/export.h"
+#include "test_env.h"
 
 #include <QFile>
-#include <QProcess>
 #include <QStandardPaths>
 #include <QTemporaryDir>
 #include <algorithm>
@@ -37,14 +37,9 @@ struct Gelesen {
 };
 
 Gelesen Mit_Python_lesen(const QString& pfad, const QString& trenner, bool komma) {
-    QProcess p;
-    p.start(QStringLiteral("python3"),
-            {QStringLiteral("-c"), QString::fromLatin1(kLeser), pfad, trenner,
-             komma ? QStringLiteral("1") : QStringLiteral("0")});
-    EXPECT_TRUE(p.waitForFinished(30000));
-    EXPECT_EQ(p.exitCode(), 0) << p.readAllStandardError().toStdString();
+    const QStringList zeilen = talvero::test::Python_ausfuehren(
+        kLeser, {pfad, trenner, komma ? QStringLiteral("1") : QStringLiteral("0")});
     Gelesen g;
-    const QStringList zeilen = QString::fromUtf8(p.readAllStandardOutput()).split(u'\n');
     g.kopf = zeilen.value(0);
     for (qsizetype i = 1; i < zeilen.size(); ++i) {
         if (zeilen[i].isEmpty())

@@ -6,6 +6,8 @@
 
 #include <QDir>
 #include <QFile>
+#include <QProcess>
+#include <gtest/gtest.h>
 #include <stdexcept>
 
 namespace talvero::test {
@@ -63,6 +65,20 @@ QString Einheitenzeile(const QString& einheit, const QString& faktor, const QStr
     f[15] = QStringLiteral("n");
     f[17] = QStringLiteral("n");
     return f.join(u'\t');
+}
+
+QStringList Python_ausfuehren(const char* programm, const QStringList& argumente,
+                              const QStringList& eingabe, int sekunden) {
+    QProcess p;
+    p.start(QStringLiteral("python3"),
+            QStringList{QStringLiteral("-c"), QString::fromUtf8(programm)} + argumente);
+    EXPECT_TRUE(p.waitForStarted()) << "python3 is needed as an independent reader";
+    if (!eingabe.isEmpty())
+        p.write(eingabe.join(u'\n').toUtf8() + '\n');
+    p.closeWriteChannel();
+    EXPECT_TRUE(p.waitForFinished(sekunden * 1000)) << "python3 took too long";
+    EXPECT_EQ(p.exitCode(), 0) << p.readAllStandardError().toStdString();
+    return QString::fromUtf8(p.readAllStandardOutput()).split(u'\n', Qt::SkipEmptyParts);
 }
 
 } // namespace talvero::test

@@ -38,4 +38,10 @@ QString Einheitenzeile(const QString& einheit, const QString& faktor,
                        const QString& land = QStringLiteral("SI-Einheit"),
                        const QString& kurzzeichen = {});
 
+// Runs a Python 3 program text (python3 -c) with the arguments and the lines on its
+// standard input, an independent reader for tests; gives back the lines it printed. A
+// missing python3, a failure or a run longer than `sekunden` fails the test.
+QStringList Python_ausfuehren(const char* programm, const QStringList& argumente,
+                              const QStringList& eingabe = {}, int sekunden = 120);
+
 } // namespace talvero::test
